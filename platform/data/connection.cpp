@@ -1,0 +1,569 @@
+#include "platform/data/connection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/text.h"
+
+namespace kper::data {
+namespace {
+
+SQLHENV Environment() {
+  static SQLHENV env = [] {
+    SQLHENV h = SQL_NULL_HENV;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h);
+    SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    return h;
+  }();
+  return env;
+}
+
+// UTF-8 to the driver's wide characters (UTF-16) and back.
+std::u16string ToWide(const std::string& utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t cp = DecodeUtf8(utf8, pos);
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return out;
+}
+
+std::string FromWide(const char16_t* w, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    char32_t cp = w[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (w[i + 1] - 0xDC00);
+      ++i;
+    }
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+SQLWCHAR* W(std::u16string& s) { return reinterpret_cast<SQLWCHAR*>(s.data()); }
+
+bool ContainsKey(const std::string& cs, const std::string& key) {
+  std::string upper = UPPER(cs);
+  std::string k = UPPER(key) + "=";
+  std::size_t pos = 0;
+  while ((pos = upper.find(k, pos)) != std::string::npos) {
+    if (pos == 0 || upper[pos - 1] == ';' || upper[pos - 1] == ' ') return true;
+    ++pos;
+  }
+  return false;
+}
+
+std::string StripKey(const std::string& cs, const std::string& key) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= cs.size()) {
+    std::size_t end = cs.find(';', start);
+    if (end == std::string::npos) end = cs.size();
+    std::string part = cs.substr(start, end - start);
+    std::size_t eq = part.find('=');
+    std::string name = UPPER(CLIP(LEFT(part.substr(0, eq == std::string::npos ? part.size() : eq))));
+    if (!part.empty()) {
+      if (name == UPPER(key))
+        out += part.substr(0, eq + 1) + "*****;";
+      else
+        out += part + ";";
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+void ReadDiagnostics(short handle_type, void* handle, OdbcError& out) {
+  out.clear();
+  for (SQLSMALLINT rec = 1; rec <= 3; ++rec) {
+    SQLWCHAR state[6] = {0};
+    SQLINTEGER native = 0;
+    SQLWCHAR msg[1024];
+    SQLSMALLINT len = 0;
+    SQLRETURN rc = SQLGetDiagRecW(handle_type, handle, rec, state, &native, msg, 1024, &len);
+    if (!SQL_SUCCEEDED(rc)) break;
+    if (rec == 1) {
+      out.sqlstate = FromWide(reinterpret_cast<char16_t*>(state), 5);
+      out.native = native;
+    }
+    if (len > 1023) len = 1023;
+    std::string text = FromWide(reinterpret_cast<char16_t*>(msg), static_cast<std::size_t>(len));
+    if (!out.message.empty()) out.message += " ";
+    out.message += text;
+  }
+  if (out.sqlstate.empty() && out.message.empty()) out.message = "error without diagnostics from the driver";
+}
+
+// ---------------------------------------------------------------- Statement
+
+struct Statement::Impl {
+  // Buffers of the bound parameters: they must live until the execution.
+  struct Param {
+    Value value;
+    std::u16string wide;
+    SQL_DATE_STRUCT date{};
+    SQL_TIME_STRUCT time{};
+    SQL_TIMESTAMP_STRUCT ts{};
+    SQLLEN indicator = 0;
+  };
+  std::vector<Param> params;
+  bool cursor_open = false;
+};
+
+Statement::Statement(Connection& c) : connection_(c), impl_(std::make_unique<Impl>()) {}
+
+Statement::~Statement() {
+  if (handle_) SQLFreeHandle(SQL_HANDLE_STMT, handle_);
+}
+
+bool Statement::Check(short rc) {
+  if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return true;
+  ReadDiagnostics(SQL_HANDLE_STMT, handle_, error_);
+  return false;
+}
+
+bool Statement::Prepare(const std::string& sql) {
+  error_.clear();
+  sql_ = sql;
+  if (!connection_.IsOpen()) {
+    error_.message = "la conexión con la base de datos no está abierta";
+    error_.sqlstate = "08003";
+    return false;
+  }
+  if (!handle_) {
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_.handle(), &handle_))) {
+      ReadDiagnostics(SQL_HANDLE_DBC, connection_.handle(), error_);
+      handle_ = nullptr;
+      return false;
+    }
+  }
+  CloseCursor();
+  SQLFreeStmt(handle_, SQL_RESET_PARAMS);
+  std::u16string w = ToWide(sql);
+  return Check(SQLPrepareW(handle_, W(w), static_cast<SQLINTEGER>(w.size())));
+}
+
+void Statement::Bind(std::vector<Value> params) {
+  impl_->params.clear();
+  impl_->params.resize(params.size());
+  for (std::size_t i = 0; i < params.size(); ++i) impl_->params[i].value = std::move(params[i]);
+}
+
+bool Statement::Execute() {
+  error_.clear();
+  if (!handle_) {
+    error_.message = "statement not prepared";
+    return false;
+  }
+  CloseCursor();
+  SQLFreeStmt(handle_, SQL_RESET_PARAMS);
+  SQLUSMALLINT n = 0;
+  for (auto& p : impl_->params) {
+    ++n;
+    const Value& v = p.value;
+    SQLRETURN rc = SQL_SUCCESS;
+    Value::Type type = v.type == Value::Type::kNull ? v.null_as : v.type;
+    bool null = v.type == Value::Type::kNull;
+    p.indicator = null ? SQL_NULL_DATA : 0;
+    switch (type) {
+      case Value::Type::kNull:
+      case Value::Type::kText: {
+        p.wide = null ? std::u16string() : Cp1252ToUtf16(v.s);
+        if (!null) p.indicator = static_cast<SQLLEN>(p.wide.size() * sizeof(char16_t));
+        SQLULEN size = p.wide.size() ? p.wide.size() : 1;
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, size, 0, W(p.wide),
+                              static_cast<SQLLEN>(p.wide.size() * sizeof(char16_t)), &p.indicator);
+        break;
+      }
+      case Value::Type::kInt:
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0,
+                              const_cast<int64_t*>(&v.i), 0, &p.indicator);
+        break;
+      case Value::Type::kReal:
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
+                              const_cast<double*>(&v.r), 0, &p.indicator);
+        break;
+      case Value::Type::kDate: {
+        CivilDate c = ToCivil(v.date);
+        p.date = SQL_DATE_STRUCT{static_cast<SQLSMALLINT>(c.year), static_cast<SQLUSMALLINT>(c.month),
+                                 static_cast<SQLUSMALLINT>(c.day)};
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &p.date, 0,
+                              &p.indicator);
+        break;
+      }
+      case Value::Type::kTime:
+        p.time = SQL_TIME_STRUCT{static_cast<SQLUSMALLINT>(Hours(v.time)), static_cast<SQLUSMALLINT>(Minutes(v.time)),
+                                 static_cast<SQLUSMALLINT>(Seconds(v.time))};
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIME, SQL_TYPE_TIME, 8, 0, &p.time, 0,
+                              &p.indicator);
+        break;
+      case Value::Type::kTimestamp: {
+        CivilDate c = ToCivil(v.date);
+        p.ts = SQL_TIMESTAMP_STRUCT{static_cast<SQLSMALLINT>(c.year),
+                                    static_cast<SQLUSMALLINT>(c.month),
+                                    static_cast<SQLUSMALLINT>(c.day),
+                                    static_cast<SQLUSMALLINT>(Hours(v.time)),
+                                    static_cast<SQLUSMALLINT>(Minutes(v.time)),
+                                    static_cast<SQLUSMALLINT>(Seconds(v.time)),
+                                    static_cast<SQLUINTEGER>(Hundredths(v.time)) * 10000000u};
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 22, 2, &p.ts,
+                              0, &p.indicator);
+        break;
+      }
+      case Value::Type::kBinary:
+        if (!null) p.indicator = static_cast<SQLLEN>(v.s.size());
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                              v.s.size() ? v.s.size() : 1, 0, const_cast<char*>(v.s.data()),
+                              static_cast<SQLLEN>(v.s.size()), &p.indicator);
+        break;
+      case Value::Type::kDecimalText:
+        if (!null) p.indicator = static_cast<SQLLEN>(v.s.size());
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_NUMERIC,
+                              static_cast<SQLULEN>(v.precision ? v.precision : 18), v.scale,
+                              const_cast<char*>(v.s.data()), static_cast<SQLLEN>(v.s.size()), &p.indicator);
+        break;
+    }
+    if (!Check(rc)) return false;
+  }
+  SQLRETURN rc = SQLExecute(handle_);
+  if (!Check(rc)) return false;
+  impl_->cursor_open = true;
+  return true;
+}
+
+bool Statement::Run(const std::string& sql, std::vector<Value> params) {
+  if (!Prepare(sql)) return false;
+  Bind(std::move(params));
+  return Execute();
+}
+
+bool Statement::Fetch() {
+  error_.clear();
+  if (!handle_ || !impl_->cursor_open) return false;
+  SQLRETURN rc = SQLFetch(handle_);
+  if (rc == SQL_NO_DATA) return false;
+  return Check(rc) && SQL_SUCCEEDED(rc);
+}
+
+void Statement::CloseCursor() {
+  if (handle_ && impl_->cursor_open) SQLFreeStmt(handle_, SQL_CLOSE);
+  impl_->cursor_open = false;
+}
+
+int Statement::ColumnCount() {
+  SQLSMALLINT n = 0;
+  if (handle_) SQLNumResultCols(handle_, &n);
+  return n;
+}
+
+std::string Statement::ColumnName(int column) {
+  SQLWCHAR name[256];
+  SQLSMALLINT len = 0, type = 0, digits = 0, nullable = 0;
+  SQLULEN size = 0;
+  if (!SQL_SUCCEEDED(SQLDescribeColW(handle_, static_cast<SQLUSMALLINT>(column), name, 256, &len, &type, &size,
+                                     &digits, &nullable)))
+    return {};
+  if (len > 255) len = 255;
+  return FromWide(reinterpret_cast<char16_t*>(name), static_cast<std::size_t>(len));
+}
+
+long Statement::RowCount() {
+  SQLLEN n = 0;
+  if (handle_) SQLRowCount(handle_, &n);
+  return static_cast<long>(n);
+}
+
+Value Statement::Get(int column, Value::Type hint) {
+  SQLUSMALLINT col = static_cast<SQLUSMALLINT>(column);
+  SQLLEN ind = 0;
+  switch (hint) {
+    case Value::Type::kNull:
+    case Value::Type::kText: {
+      // Long texts arrive in pieces.
+      std::u16string acc;
+      char16_t buf[512];
+      while (true) {
+        SQLRETURN rc = SQLGetData(handle_, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
+        if (rc == SQL_NO_DATA) break;
+        if (!SQL_SUCCEEDED(rc)) {
+          Check(rc);
+          return Value::Null(hint);
+        }
+        if (ind == SQL_NULL_DATA) return Value::Null(Value::Type::kText);
+        std::size_t got = (ind == SQL_NO_TOTAL || ind >= static_cast<SQLLEN>(sizeof buf))
+                              ? sizeof buf / sizeof(char16_t) - 1
+                              : static_cast<std::size_t>(ind) / sizeof(char16_t);
+        acc.append(buf, got);
+        if (rc == SQL_SUCCESS) break;
+      }
+      std::string bytes;
+      (void)Utf16ToCp1252(acc, bytes);
+      return Value::Text(std::move(bytes));
+    }
+    case Value::Type::kInt: {
+      int64_t v = 0;
+      SQLRETURN rc = SQLGetData(handle_, col, SQL_C_SBIGINT, &v, 0, &ind);
+      if (!SQL_SUCCEEDED(rc)) {
+        // A text that does not read as a whole number (or one too large): read it as the runtime would.
+        Value t = Get(column, Value::Type::kText);
+        if (t.IsNull()) return Value::Null(Value::Type::kInt);
+        error_.clear();
+        double d = TextToNumber(Cp1252ToUtf8(t.s));
+        return Value::Int(std::isfinite(d) && std::fabs(d) < 9e18 ? static_cast<int64_t>(d) : 0);
+      }
+      if (ind == SQL_NULL_DATA) return Value::Null(Value::Type::kInt);
+      return Value::Int(v);
+    }
+    case Value::Type::kReal: {
+      double v = 0;
+      SQLRETURN rc = SQLGetData(handle_, col, SQL_C_DOUBLE, &v, 0, &ind);
+      if (!SQL_SUCCEEDED(rc)) {
+        Value t = Get(column, Value::Type::kText);
+        if (t.IsNull()) return Value::Null(Value::Type::kReal);
+        error_.clear();
+        return Value::Real(TextToNumber(Cp1252ToUtf8(t.s)));
+      }
+      if (ind == SQL_NULL_DATA) return Value::Null(Value::Type::kReal);
+      return Value::Real(v);
+    }
+    case Value::Type::kDecimalText: {
+      char buf[64];
+      SQLRETURN rc = SQLGetData(handle_, col, SQL_C_CHAR, buf, sizeof buf, &ind);
+      if (!SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) return Value::Null(Value::Type::kDecimalText);
+      return Value::DecimalText(std::string(buf), 0, 0);
+    }
+    case Value::Type::kDate: {
+      SQL_DATE_STRUCT d{};
+      SQLRETURN rc = SQLGetData(handle_, col, SQL_C_TYPE_DATE, &d, sizeof d, &ind);
+      if (!SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) return Value::Null(Value::Type::kDate);
+      return Value::OfDate(DATE(d.month, d.day, d.year));
+    }
+    case Value::Type::kTime: {
+      SQL_TIME_STRUCT t{};
+      SQLRETURN rc = SQLGetData(handle_, col, SQL_C_TYPE_TIME, &t, sizeof t, &ind);
+      if (!SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) return Value::Null(Value::Type::kTime);
+      return Value::OfTime(MakeTime(t.hour, t.minute, t.second));
+    }
+    case Value::Type::kTimestamp: {
+      SQL_TIMESTAMP_STRUCT t{};
+      SQLRETURN rc = SQLGetData(handle_, col, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &ind);
+      if (!SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) return Value::Null(Value::Type::kTimestamp);
+      Date d = t.year > 0 ? DATE(t.month, t.day, t.year) : Date(0);
+      bool midnight = t.hour == 0 && t.minute == 0 && t.second == 0 && t.fraction == 0;
+      Time tm = midnight ? Time(0) : MakeTime(t.hour, t.minute, t.second, static_cast<int>(t.fraction / 10000000u));
+      return Value::Timestamp(d, tm);
+    }
+    case Value::Type::kBinary: {
+      std::string acc;
+      char buf[4096];
+      while (true) {
+        SQLRETURN rc = SQLGetData(handle_, col, SQL_C_BINARY, buf, sizeof buf, &ind);
+        if (rc == SQL_NO_DATA) break;
+        if (!SQL_SUCCEEDED(rc)) return Value::Null(Value::Type::kBinary);
+        if (ind == SQL_NULL_DATA) return Value::Null(Value::Type::kBinary);
+        std::size_t got = (ind == SQL_NO_TOTAL || ind > static_cast<SQLLEN>(sizeof buf)) ? sizeof buf
+                                                                                       : static_cast<std::size_t>(ind);
+        acc.append(buf, got);
+        if (rc == SQL_SUCCESS) break;
+      }
+      return Value::Binary(std::move(acc));
+    }
+  }
+  return Value::Null();
+}
+
+Value Statement::GetAny(int column) {
+  SQLWCHAR name[8];
+  SQLSMALLINT len = 0, type = 0, digits = 0, nullable = 0;
+  SQLULEN size = 0;
+  SQLDescribeColW(handle_, static_cast<SQLUSMALLINT>(column), name, 8, &len, &type, &size, &digits, &nullable);
+  switch (type) {
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_TINYINT:
+    case SQL_BIGINT:
+    case SQL_BIT:
+      return Get(column, Value::Type::kInt);
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+      return Get(column, Value::Type::kReal);
+    case SQL_TYPE_DATE:
+    case SQL_DATE:
+      return Get(column, Value::Type::kDate);
+    case SQL_TYPE_TIME:
+    case SQL_TIME:
+      return Get(column, Value::Type::kTime);
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP:
+      return Get(column, Value::Type::kTimestamp);
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+      return Get(column, Value::Type::kBinary);
+    default:
+      return Get(column, Value::Type::kText);
+  }
+}
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection() = default;
+
+Connection::~Connection() { Close(); }
+
+Connection& Connection::Main() {
+  static Connection* main = new Connection();  // lives to the end of the process
+  return *main;
+}
+
+bool Connection::Open(const std::string& connection_string) {
+  Close();
+  error_.clear();
+  std::string cs = connection_string;
+  std::string upper = UPPER(cs);
+  if (upper.find("SQLITE") != std::string::npos) {
+    dialect_ = Dialect::kSQLite;
+    // A write that waits longer than this for another clerk's lock fails with the driver's text.
+    if (!ContainsKey(cs, "Timeout")) cs += (cs.empty() || cs.back() == ';' ? "" : ";") + std::string("Timeout=5000");
+  } else if (upper.find("POSTGRES") != std::string::npos) {
+    dialect_ = Dialect::kPostgreSQL;
+    // A failed statement rolls back only itself, not the whole transaction.
+    if (!ContainsKey(cs, "Protocol")) cs += (cs.empty() || cs.back() == ';' ? "" : ";") + std::string("Protocol=7.4-2");
+  } else {
+    dialect_ = Dialect::kOther;
+  }
+  SQLHDBC dbc = SQL_NULL_HDBC;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, Environment(), &dbc))) {
+    error_.message = "no se pudo crear la conexión ODBC";
+    return false;
+  }
+  SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
+  std::u16string w = ToWide(cs);
+  SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, W(w), static_cast<SQLSMALLINT>(w.size()), nullptr, 0, nullptr,
+                                   SQL_DRIVER_NOPROMPT);
+  if (!SQL_SUCCEEDED(rc)) {
+    ReadDiagnostics(SQL_HANDLE_DBC, dbc, error_);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    return false;
+  }
+  dbc_ = dbc;
+  connection_string_ = connection_string;
+  ++generation_;
+  if (dialect_ == Dialect::kPostgreSQL) {
+    if (!Execute("SET standard_conforming_strings = on") || !Execute("SET lock_timeout = '10s'")) {
+      OdbcError e = error_;
+      Close();
+      error_ = e;
+      return false;
+    }
+  } else if (dialect_ == Dialect::kSQLite) {
+    // A database file that cannot be read (not a database, no rights) fails here
+    // rather than at the first table.
+    Statement probe(*this);
+    if (!probe.Run("SELECT COUNT(*) FROM sqlite_master")) {
+      OdbcError e = probe.error();
+      Close();
+      error_ = e;
+      return false;
+    }
+  }
+  return true;
+}
+
+void Connection::Close() {
+  if (!dbc_) return;
+  if (depth_ > 0) {
+    SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+    depth_ = 0;
+  }
+  SQLDisconnect(dbc_);
+  SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+  dbc_ = nullptr;
+  ++generation_;
+}
+
+std::string Connection::Describe() const {
+  std::string s = StripKey(connection_string_, "PWD");
+  return StripKey(s, "Password");
+}
+
+bool Connection::Execute(const std::string& sql) {
+  Statement st(*this);
+  if (!st.Run(sql)) {
+    error_ = st.error();
+    return false;
+  }
+  return true;
+}
+
+bool Connection::Begin() {
+  error_.clear();
+  if (!dbc_) {
+    error_.message = "la conexión con la base de datos no está abierta";
+    return false;
+  }
+  if (depth_ == 0) {
+    SQLRETURN rc = SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    if (!SQL_SUCCEEDED(rc)) {
+      ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_);
+      return false;
+    }
+    rollback_only_ = false;
+  }
+  ++depth_;
+  return true;
+}
+
+bool Connection::EndTransaction(bool commit) {
+  SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, commit ? SQL_COMMIT : SQL_ROLLBACK);
+  bool ok = SQL_SUCCEEDED(rc);
+  if (!ok) ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_);
+  SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+  return ok;
+}
+
+bool Connection::Commit() {
+  error_.clear();
+  if (!dbc_ || depth_ == 0) return false;
+  if (--depth_ > 0) return true;
+  if (rollback_only_) {
+    EndTransaction(false);
+    rollback_only_ = false;
+    error_.message = "la transacción fue deshecha";
+    return false;
+  }
+  return EndTransaction(true);
+}
+
+bool Connection::Rollback() noexcept {
+  if (!dbc_ || depth_ == 0) return false;
+  if (--depth_ > 0) {
+    rollback_only_ = true;
+    return true;
+  }
+  rollback_only_ = false;
+  return EndTransaction(false);
+}
+
+}  // namespace kper::data

@@ -1,0 +1,134 @@
+// The ODBC connection and its statements.
+//
+// One connection per process serves the suite's database (`Connection::Main()`);
+// a table may name another one (the accounting export does). Statement text is
+// UTF-8 and goes to the driver as UTF-16; texts travel as UTF-16 too, so the
+// process locale never matters. Values reach a statement only as bound
+// parameters.
+//
+//   Connection& db = Connection::Main();
+//   if (!db.Open("Driver=SQLite3;Database=/tmp/kper.db")) std::cerr << db.error().message;
+//   Statement st(db);
+//   if (st.Prepare("SELECT APELLIDO FROM EMP WHERE EMPLEADO = ?")) {
+//     st.Bind({Value::Text("0001")});
+//     if (st.Execute() && st.Fetch()) st.Get(1, Value::Type::kText).s;  // Windows-1252 bytes
+//   }
+//   st.error().message;   // the driver's text after a refused statement; the connection stays usable
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/value.h"
+
+namespace kper::data {
+
+enum class Dialect { kSQLite, kPostgreSQL, kOther };
+
+// What the driver said about the last failure: SQLSTATE, native code and text.
+struct OdbcError {
+  std::string sqlstate;
+  long native = 0;
+  std::string message;  // UTF-8
+  bool ok() const { return sqlstate.empty() && message.empty(); }
+  void clear() { *this = OdbcError(); }
+};
+
+class Connection;
+
+class Statement {
+ public:
+  explicit Statement(Connection& connection);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  [[nodiscard]] bool Prepare(const std::string& sql);
+  // Binds the values of the next execution (positional '?').
+  void Bind(std::vector<Value> params);
+  [[nodiscard]] bool Execute();
+  // Prepares, binds and executes at once.
+  [[nodiscard]] bool Run(const std::string& sql, std::vector<Value> params = {});
+  // Next row of the result; false at its end or on failure (error() tells which).
+  [[nodiscard]] bool Fetch();
+  // Ends the current result; the statement stays prepared.
+  void CloseCursor();
+
+  int ColumnCount();
+  std::string ColumnName(int column);  // 1-based, as the driver spells it
+  // A cell of the current row read as `hint` (1-based column).
+  Value Get(int column, Value::Type hint);
+  // A cell read by the column's own type.
+  Value GetAny(int column);
+  long RowCount();
+
+  const OdbcError& error() const { return error_; }
+  const std::string& sql() const { return sql_; }
+  Connection& connection() { return connection_; }
+
+ private:
+  struct Impl;
+  bool Check(short rc);
+  Connection& connection_;
+  void* handle_ = nullptr;
+  std::unique_ptr<Impl> impl_;
+  std::string sql_;
+  OdbcError error_;
+};
+
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // The suite's database, one per process.
+  static Connection& Main();
+
+  // Opens the connection; false with error() set when the driver refuses
+  // (missing folder, read-only file, wrong connection string). Sets the busy
+  // or lock timeout and, on PostgreSQL, statement-level rollback and
+  // standard-conforming strings.
+  [[nodiscard]] bool Open(const std::string& connection_string);
+  void Close();
+  bool IsOpen() const { return dbc_ != nullptr; }
+  Dialect dialect() const { return dialect_; }
+  // The connection string with any password blanked out: for messages.
+  std::string Describe() const;
+
+  // A statement without parameters or result (DDL, SET ...).
+  [[nodiscard]] bool Execute(const std::string& sql);
+
+  // Transactions: Begin nests; only the outermost Commit or Rollback reaches the database.
+  [[nodiscard]] bool Begin();
+  [[nodiscard]] bool Commit();
+  bool Rollback() noexcept;
+  int transaction_depth() const { return depth_; }
+  // Whether an inner Rollback has doomed the open transaction.
+  bool rollback_only() const { return rollback_only_; }
+
+  const OdbcError& error() const { return error_; }
+  void* handle() const { return dbc_; }
+
+  // Drops every cached statement of every thread's tables on this connection
+  // (called when it closes).
+  unsigned generation() const { return generation_; }
+
+ private:
+  friend class Statement;
+  bool EndTransaction(bool commit);
+  void* dbc_ = nullptr;
+  Dialect dialect_ = Dialect::kOther;
+  std::string connection_string_;
+  OdbcError error_;
+  int depth_ = 0;
+  bool rollback_only_ = false;
+  unsigned generation_ = 0;
+};
+
+// Reads the driver's diagnostics of a handle into `out`.
+void ReadDiagnostics(short handle_type, void* handle, OdbcError& out);
+
+}  // namespace kper::data

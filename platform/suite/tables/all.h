@@ -1,0 +1,8 @@
+// Every table of the suite that the module declares: including this header
+// registers them all (the schema creation and start-up rely on it).
+#pragma once
+
+#include "platform/suite/tables/emp.h"
+#include "platform/suite/tables/hsl.h"
+#include "platform/suite/tables/system_tables.h"
+#include "platform/suite/tables/work_tables.h"
