@@ -5,7 +5,10 @@
 #include <sqlucode.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 
 #include "platform/runtime/cp1252.h"
@@ -58,6 +61,51 @@ std::string FromWide(const char16_t* w, std::size_t n) {
 
 SQLWCHAR* W(std::u16string& s) { return reinterpret_cast<SQLWCHAR*>(s.data()); }
 
+// The embedded database's driver has no wide-character entry points: the driver
+// manager would cut each UTF-16 character of a statement to one byte, so
+// "= 'Peña'" would never match. Its narrow entry points take UTF-8.
+bool NarrowApi(Dialect d) { return d == Dialect::kSQLite; }
+
+// The text with each byte that is not UTF-8 replaced (driver texts are meant to be UTF-8).
+std::string ValidUtf8(const std::string& s) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < s.size()) AppendUtf8(out, DecodeUtf8(s, pos));
+  return out;
+}
+
+double RoundTo15Digits(double v) {
+  if (!std::isfinite(v)) return v;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return std::strtod(buf, nullptr);
+}
+
+// A clock value as the database's time text, with its hundredths: "08:05:03.07".
+std::string TimeText(Time t) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%02d", Hours(t), Minutes(t), Seconds(t), Hundredths(t));
+  return buf;
+}
+
+// "hh:mm:ss", with an optional fraction of any length, as the drivers give a time.
+bool ParseTimeText(const std::string& s, Time& out) {
+  int h = 0, m = 0, sec = 0, consumed = 0;
+  if (std::sscanf(s.c_str(), "%2d:%2d:%2d%n", &h, &m, &sec, &consumed) != 3) return false;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return false;
+  int hundredths = 0;
+  std::size_t pos = static_cast<std::size_t>(consumed);
+  if (pos < s.size() && s[pos] == '.') {
+    int digits = 0;
+    for (++pos; pos < s.size() && s[pos] >= '0' && s[pos] <= '9'; ++pos, ++digits) {
+      if (digits < 2) hundredths = hundredths * 10 + (s[pos] - '0');
+    }
+    if (digits == 1) hundredths *= 10;
+  }
+  out = MakeTime(h, m, sec, hundredths);
+  return true;
+}
+
 bool ContainsKey(const std::string& cs, const std::string& key) {
   std::string upper = UPPER(cs);
   std::string k = UPPER(key) + "=";
@@ -89,23 +137,60 @@ std::string StripKey(const std::string& cs, const std::string& key) {
   return out;
 }
 
+// The value of a key of a connection string ("Database=/x/kper.db"), or "".
+std::string KeyValue(const std::string& cs, const std::string& key) {
+  std::size_t start = 0;
+  while (start < cs.size()) {
+    std::size_t end = cs.find(';', start);
+    if (end == std::string::npos) end = cs.size();
+    std::string part = cs.substr(start, end - start);
+    std::size_t eq = part.find('=');
+    if (eq != std::string::npos && UPPER(CLIP(LEFT(part.substr(0, eq)))) == UPPER(key)) return part.substr(eq + 1);
+    start = end + 1;
+  }
+  return "";
+}
+
+// The embedded driver says only "connect failed" when the database's folder is missing.
+void ExplainMissingFolder(const std::string& cs, OdbcError& error) {
+  std::string database = KeyValue(cs, "Database");
+  if (database.empty()) return;
+  std::filesystem::path folder = std::filesystem::path(database).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
+  error.message = "no existe la carpeta \"" + folder.string() + "\" de la base de datos \"" + database + "\" (" +
+                  error.message + ")";
+}
+
 }  // namespace
 
-void ReadDiagnostics(short handle_type, void* handle, OdbcError& out) {
+void ReadDiagnostics(short handle_type, void* handle, OdbcError& out, Dialect dialect) {
   out.clear();
   for (SQLSMALLINT rec = 1; rec <= 3; ++rec) {
-    SQLWCHAR state[6] = {0};
     SQLINTEGER native = 0;
-    SQLWCHAR msg[1024];
     SQLSMALLINT len = 0;
-    SQLRETURN rc = SQLGetDiagRecW(handle_type, handle, rec, state, &native, msg, 1024, &len);
-    if (!SQL_SUCCEEDED(rc)) break;
+    std::string state, text;
+    if (NarrowApi(dialect)) {
+      SQLCHAR nstate[6] = {0};
+      SQLCHAR msg[1024];
+      SQLRETURN rc = SQLGetDiagRec(handle_type, handle, rec, nstate, &native, msg, 1024, &len);
+      if (!SQL_SUCCEEDED(rc)) break;
+      if (len > 1023) len = 1023;
+      state.assign(reinterpret_cast<char*>(nstate), strnlen(reinterpret_cast<char*>(nstate), 5));
+      text = ValidUtf8(std::string(reinterpret_cast<char*>(msg), static_cast<std::size_t>(len)));
+    } else {
+      SQLWCHAR wstate[6] = {0};
+      SQLWCHAR msg[1024];
+      SQLRETURN rc = SQLGetDiagRecW(handle_type, handle, rec, wstate, &native, msg, 1024, &len);
+      if (!SQL_SUCCEEDED(rc)) break;
+      if (len > 1023) len = 1023;
+      state = FromWide(reinterpret_cast<char16_t*>(wstate), 5);
+      text = FromWide(reinterpret_cast<char16_t*>(msg), static_cast<std::size_t>(len));
+    }
     if (rec == 1) {
-      out.sqlstate = FromWide(reinterpret_cast<char16_t*>(state), 5);
+      out.sqlstate = state;
       out.native = native;
     }
-    if (len > 1023) len = 1023;
-    std::string text = FromWide(reinterpret_cast<char16_t*>(msg), static_cast<std::size_t>(len));
     if (!out.message.empty()) out.message += " ";
     out.message += text;
   }
@@ -120,7 +205,7 @@ struct Statement::Impl {
     Value value;
     std::u16string wide;
     SQL_DATE_STRUCT date{};
-    SQL_TIME_STRUCT time{};
+    double real = 0;
     SQL_TIMESTAMP_STRUCT ts{};
     SQLLEN indicator = 0;
   };
@@ -128,37 +213,53 @@ struct Statement::Impl {
   bool cursor_open = false;
 };
 
-Statement::Statement(Connection& c) : connection_(c), impl_(std::make_unique<Impl>()) {}
+Statement::Statement(Connection& c) : connection_(&c), impl_(std::make_unique<Impl>()) { c.Register(this); }
 
 Statement::~Statement() {
+  if (connection_) connection_->Unregister(this);
   if (handle_) SQLFreeHandle(SQL_HANDLE_STMT, handle_);
+}
+
+void Statement::Detach() {
+  if (handle_) SQLFreeHandle(SQL_HANDLE_STMT, handle_);
+  handle_ = nullptr;
+  impl_->cursor_open = false;
+  sql_.clear();
+  prepared_ = false;
 }
 
 bool Statement::Check(short rc) {
   if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return true;
-  ReadDiagnostics(SQL_HANDLE_STMT, handle_, error_);
+  ReadDiagnostics(SQL_HANDLE_STMT, handle_, error_, connection_ ? connection_->dialect() : Dialect::kOther);
   return false;
 }
 
 bool Statement::Prepare(const std::string& sql) {
   error_.clear();
   sql_ = sql;
-  if (!connection_.IsOpen()) {
+  prepared_ = false;
+  if (!connection_ || !connection_->IsOpen()) {
     error_.message = "la conexión con la base de datos no está abierta";
     error_.sqlstate = "08003";
     return false;
   }
   if (!handle_) {
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_.handle(), &handle_))) {
-      ReadDiagnostics(SQL_HANDLE_DBC, connection_.handle(), error_);
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_->handle(), &handle_))) {
+      ReadDiagnostics(SQL_HANDLE_DBC, connection_->handle(), error_, connection_->dialect());
       handle_ = nullptr;
       return false;
     }
   }
   CloseCursor();
   SQLFreeStmt(handle_, SQL_RESET_PARAMS);
-  std::u16string w = ToWide(sql);
-  return Check(SQLPrepareW(handle_, W(w), static_cast<SQLINTEGER>(w.size())));
+  if (NarrowApi(connection_->dialect())) {
+    prepared_ = Check(SQLPrepare(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
+                                 static_cast<SQLINTEGER>(sql.size())));
+  } else {
+    std::u16string w = ToWide(sql);
+    prepared_ = Check(SQLPrepareW(handle_, W(w), static_cast<SQLINTEGER>(w.size())));
+  }
+  return prepared_;
 }
 
 void Statement::Bind(std::vector<Value> params) {
@@ -198,8 +299,11 @@ bool Statement::Execute() {
                               const_cast<int64_t*>(&v.i), 0, &p.indicator);
         break;
       case Value::Type::kReal:
-        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
-                              const_cast<double*>(&v.r), 0, &p.indicator);
+        // The embedded driver reads a real back with 15 significant digits: store
+        // it so, or a page boundary it hands back would miss the row it came from.
+        p.real = connection_ && connection_->dialect() == Dialect::kSQLite ? RoundTo15Digits(v.r) : v.r;
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0, &p.real, 0,
+                              &p.indicator);
         break;
       case Value::Type::kDate: {
         CivilDate c = ToCivil(v.date);
@@ -209,12 +313,15 @@ bool Statement::Execute() {
                               &p.indicator);
         break;
       }
-      case Value::Type::kTime:
-        p.time = SQL_TIME_STRUCT{static_cast<SQLUSMALLINT>(Hours(v.time)), static_cast<SQLUSMALLINT>(Minutes(v.time)),
-                                 static_cast<SQLUSMALLINT>(Seconds(v.time))};
-        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIME, SQL_TYPE_TIME, 8, 0, &p.time, 0,
-                              &p.indicator);
+      case Value::Type::kTime: {
+        // As text: the driver's time structure has no hundredths.
+        std::string text = null ? std::string() : TimeText(v.time);
+        p.wide.assign(text.begin(), text.end());
+        if (!null) p.indicator = static_cast<SQLLEN>(p.wide.size() * sizeof(char16_t));
+        rc = SQLBindParameter(handle_, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_TYPE_TIME, 11, 2, W(p.wide),
+                              static_cast<SQLLEN>(p.wide.size() * sizeof(char16_t)), &p.indicator);
         break;
+      }
       case Value::Type::kTimestamp: {
         CivilDate c = ToCivil(v.date);
         p.ts = SQL_TIMESTAMP_STRUCT{static_cast<SQLSMALLINT>(c.year),
@@ -357,10 +464,11 @@ Value Statement::Get(int column, Value::Type hint) {
       return Value::OfDate(DATE(d.month, d.day, d.year));
     }
     case Value::Type::kTime: {
-      SQL_TIME_STRUCT t{};
-      SQLRETURN rc = SQLGetData(handle_, col, SQL_C_TYPE_TIME, &t, sizeof t, &ind);
-      if (!SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) return Value::Null(Value::Type::kTime);
-      return Value::OfTime(MakeTime(t.hour, t.minute, t.second));
+      // As text, for the hundredths ("13:45:30.25").
+      Value t = Get(column, Value::Type::kText);
+      if (t.IsNull()) return Value::Null(Value::Type::kTime);
+      Time parsed(0);
+      return ParseTimeText(t.s, parsed) ? Value::OfTime(parsed) : Value::Null(Value::Type::kTime);
     }
     case Value::Type::kTimestamp: {
       SQL_TIMESTAMP_STRUCT t{};
@@ -430,7 +538,11 @@ Value Statement::GetAny(int column) {
 
 Connection::Connection() = default;
 
-Connection::~Connection() { Close(); }
+Connection::~Connection() {
+  Close();
+  std::lock_guard<std::mutex> lock(statements_mutex_);
+  for (Statement* st : statements_) st->connection_ = nullptr;
+}
 
 Connection& Connection::Main() {
   static Connection* main = new Connection();  // lives to the end of the process
@@ -453,22 +565,29 @@ bool Connection::Open(const std::string& connection_string) {
   } else {
     dialect_ = Dialect::kOther;
   }
+  connection_string_ = connection_string;  // what Describe() names, opened or not
   SQLHDBC dbc = SQL_NULL_HDBC;
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, Environment(), &dbc))) {
     error_.message = "no se pudo crear la conexión ODBC";
     return false;
   }
   SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
-  std::u16string w = ToWide(cs);
-  SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, W(w), static_cast<SQLSMALLINT>(w.size()), nullptr, 0, nullptr,
-                                   SQL_DRIVER_NOPROMPT);
+  SQLRETURN rc;
+  if (NarrowApi(dialect_)) {
+    rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()), static_cast<SQLSMALLINT>(cs.size()),
+                          nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  } else {
+    std::u16string w = ToWide(cs);
+    rc = SQLDriverConnectW(dbc, nullptr, W(w), static_cast<SQLSMALLINT>(w.size()), nullptr, 0, nullptr,
+                           SQL_DRIVER_NOPROMPT);
+  }
   if (!SQL_SUCCEEDED(rc)) {
-    ReadDiagnostics(SQL_HANDLE_DBC, dbc, error_);
+    ReadDiagnostics(SQL_HANDLE_DBC, dbc, error_, dialect_);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    if (dialect_ == Dialect::kSQLite) ExplainMissingFolder(connection_string, error_);
     return false;
   }
   dbc_ = dbc;
-  connection_string_ = connection_string;
   ++generation_;
   if (dialect_ == Dialect::kPostgreSQL) {
     if (!Execute("SET standard_conforming_strings = on") || !Execute("SET lock_timeout = '10s'")) {
@@ -491,8 +610,22 @@ bool Connection::Open(const std::string& connection_string) {
   return true;
 }
 
+void Connection::Register(Statement* st) {
+  std::lock_guard<std::mutex> lock(statements_mutex_);
+  statements_.insert(st);
+}
+
+void Connection::Unregister(Statement* st) {
+  std::lock_guard<std::mutex> lock(statements_mutex_);
+  statements_.erase(st);
+}
+
 void Connection::Close() {
   if (!dbc_) return;
+  {
+    std::lock_guard<std::mutex> lock(statements_mutex_);
+    for (Statement* st : statements_) st->Detach();
+  }
   if (depth_ > 0) {
     SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
     depth_ = 0;
@@ -526,7 +659,7 @@ bool Connection::Begin() {
   if (depth_ == 0) {
     SQLRETURN rc = SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
     if (!SQL_SUCCEEDED(rc)) {
-      ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_);
+      ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_, dialect_);
       return false;
     }
     rollback_only_ = false;
@@ -538,7 +671,7 @@ bool Connection::Begin() {
 bool Connection::EndTransaction(bool commit) {
   SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, commit ? SQL_COMMIT : SQL_ROLLBACK);
   bool ok = SQL_SUCCEEDED(rc);
-  if (!ok) ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_);
+  if (!ok) ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_, dialect_);
   SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
   return ok;
 }

@@ -2,7 +2,8 @@
 //
 // One connection per process serves the suite's database (`Connection::Main()`);
 // a table may name another one (the accounting export does). Statement text is
-// UTF-8 and goes to the driver as UTF-16; texts travel as UTF-16 too, so the
+// UTF-8 and goes to the driver as UTF-16 (to the embedded database's driver,
+// which has no wide entry points, as UTF-8); texts travel as UTF-16, so the
 // process locale never matters. Values reach a statement only as bound
 // parameters.
 //
@@ -17,6 +18,8 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,8 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   [[nodiscard]] bool Prepare(const std::string& sql);
+  // Prepares unless already prepared with this text (a refused one is prepared again).
+  [[nodiscard]] bool PrepareOnce(const std::string& sql) { return (prepared_ && sql_ == sql) || Prepare(sql); }
   // Binds the values of the next execution (positional '?').
   void Bind(std::vector<Value> params);
   [[nodiscard]] bool Execute();
@@ -65,15 +70,19 @@ class Statement {
 
   const OdbcError& error() const { return error_; }
   const std::string& sql() const { return sql_; }
-  Connection& connection() { return connection_; }
 
  private:
+  friend class Connection;
   struct Impl;
   bool Check(short rc);
-  Connection& connection_;
+  // The connection is closing: its handle is freed by it, and the statement
+  // must be prepared again on the next use.
+  void Detach();
+  Connection* connection_;  // null once its connection is destroyed
   void* handle_ = nullptr;
   std::unique_ptr<Impl> impl_;
   std::string sql_;
+  bool prepared_ = false;
   OdbcError error_;
 };
 
@@ -119,6 +128,12 @@ class Connection {
  private:
   friend class Statement;
   bool EndTransaction(bool commit);
+  void Register(Statement* st);
+  void Unregister(Statement* st);
+  // Every statement on this connection: freed before the connection is, since
+  // a driver may not survive a statement freed after its connection.
+  std::mutex statements_mutex_;
+  std::set<Statement*> statements_;
   void* dbc_ = nullptr;
   Dialect dialect_ = Dialect::kOther;
   std::string connection_string_;
@@ -128,7 +143,8 @@ class Connection {
   unsigned generation_ = 0;
 };
 
-// Reads the driver's diagnostics of a handle into `out`.
-void ReadDiagnostics(short handle_type, void* handle, OdbcError& out);
+// Reads the driver's diagnostics of a handle into `out`; `dialect` tells
+// whether the driver speaks UTF-16 or (the embedded one) UTF-8.
+void ReadDiagnostics(short handle_type, void* handle, OdbcError& out, Dialect dialect = Dialect::kOther);
 
 }  // namespace kper::data

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/data/table.h"
+#include "platform/runtime/expression.h"
 #include "platform/runtime/text.h"
 
 namespace kper::data {
@@ -23,9 +24,26 @@ std::vector<Entry>& Entries() {
   return entries;
 }
 
+void InstallResolver() {
+  // "EMP:CCOSTO" in an expression reads the calling thread's EMP buffer.
+  SetFieldResolver([](const std::string& label, const std::string& field) -> std::optional<ExprValue> {
+    TableBuffer* t = Registry::Find(label);
+    if (!t) return std::nullopt;
+    int idx = t->info().FieldIndex(field);
+    if (idx < 0) return std::nullopt;
+    FieldKind k = t->info().fields[static_cast<std::size_t>(idx)].kind;
+    std::string text = t->FieldText(idx);
+    bool is_text = k == FieldKind::kCString || k == FieldKind::kString ||
+                   (k == FieldKind::kPart && t->info().fields[static_cast<std::size_t>(idx)].part_kind == FieldKind::kString);
+    return is_text ? ExprValue::Text(text) : ExprValue::Number(TextToNumber(text));
+  });
+}
+
 }  // namespace
 
 bool Registry::Add(const char* name, InfoFn info, BufferFn buffer) {
+  static const bool resolver_installed = (InstallResolver(), true);
+  (void)resolver_installed;
   std::lock_guard<std::mutex> lock(Mutex());
   std::string upper = UPPER(name);
   for (const auto& e : Entries())

@@ -4,6 +4,7 @@
 //   SqlLiteral("   ");        // "' '": blank is one blank, as texts are stored
 //   SqlLiteral(1000);         // "'1000'": numbers as quoted text, so a text column compares with them
 //   SqlLiteral("a\\b");       // "'a\\b'": backslashes are plain characters (standard-conforming strings)
+//   SqlLiteral("日本");        // "'??'": as a field holds it, characters the record's set lacks become '?'
 // NUL characters are dropped: no driver takes them inside a literal.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "platform/data/table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -158,10 +159,12 @@ Value TableBuffer::GetValue(int field) const {
     case FieldKind::kString: {
       if (null_flag) return Value::Null(Value::Type::kText);
       std::size_t n = f.kind == FieldKind::kCString ? strnlen(reinterpret_cast<const char*>(p), f.size) : f.size;
-      std::string_view bytes(reinterpret_cast<const char*>(p), n);
-      std::size_t clipped = detail::ClippedLength(bytes);
+      // No driver stores a zero inside a text: it is dropped, as a literal drops it.
+      std::string bytes(reinterpret_cast<const char*>(p), n);
+      bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+      bytes.resize(detail::ClippedLength(bytes));
       // Stored without trailing blanks; blank as one blank, so SQL comparisons agree with the runtime's.
-      return Value::Text(clipped ? std::string(bytes.substr(0, clipped)) : std::string(" "));
+      return Value::Text(bytes.empty() ? std::string(" ") : std::move(bytes));
     }
     case FieldKind::kLong:
       return null_flag ? Value::Null(Value::Type::kInt) : Value::Int(Load<int32_t>(p));
@@ -223,6 +226,9 @@ void TableBuffer::SetValue(int field, const Value& v) {
       std::size_t n = bytes.size() < f.size - 1 ? bytes.size() : f.size - 1;
       const void* zero = std::memchr(bytes.data(), 0, n);
       if (zero) n = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
+      // The one blank a blank text is stored as reads back as the empty field a
+      // cleared record holds, so a record read back is the record written.
+      if (detail::ClippedLength(std::string_view(bytes.data(), n)) == 0) n = 0;
       std::memcpy(p, bytes.data(), n);
       std::memset(p + n, 0, f.size - n);
       break;
@@ -374,16 +380,23 @@ int TableBuffer::CheckColumns() {
   last_sql_ = "SELECT * FROM " + info_.sql_name + " WHERE 1 = 0";
   if (!st.Run(last_sql_)) return Fail(ClassifyDriverError(st.error()), &st.error());
   int n = st.ColumnCount();
+  std::vector<std::string> declared, actual;
+  for (int idx : info_.columns) declared.push_back(info_.fields[static_cast<std::size_t>(idx)].name);
+  for (int i = 1; i <= n; ++i) actual.push_back(UPPER(st.ColumnName(i)));
+  // Name the columns that are missing or extra; only when both lists hold the
+  // same names, the first one out of place.
   std::string differs;
-  for (std::size_t i = 0; i < info_.columns.size() || static_cast<int>(i) < n; ++i) {
-    std::string declared = i < info_.columns.size() ? info_.fields[static_cast<std::size_t>(info_.columns[i])].name : "";
-    std::string actual = static_cast<int>(i) < n ? UPPER(st.ColumnName(static_cast<int>(i) + 1)) : "";
-    if (declared != actual) {
-      differs = "column " + std::to_string(i + 1) + " is " + (actual.empty() ? "missing" : actual) +
-                " where the declaration has " + (declared.empty() ? "none" : declared);
-      break;
-    }
-  }
+  auto list = [&](const char* what, const std::vector<std::string>& from, const std::vector<std::string>& in) {
+    std::string names;
+    for (const auto& name : from)
+      if (std::find(in.begin(), in.end(), name) == in.end()) names += (names.empty() ? "" : ", ") + name;
+    if (!names.empty()) differs += (differs.empty() ? "" : "; ") + std::string(what) + names;
+  };
+  list("missing columns: ", declared, actual);
+  list("columns not declared: ", actual, declared);
+  for (std::size_t i = 0; differs.empty() && i < declared.size(); ++i)
+    if (declared[i] != actual[i])
+      differs = "column " + std::to_string(i + 1) + " is " + actual[i] + " where the declaration has " + declared[i];
   if (!differs.empty()) {
     OdbcError e;
     e.message = "table " + info_.sql_name + ": " + differs;
@@ -427,12 +440,14 @@ int TableBuffer::DoFetch(KeyRef key, bool report) {
     }
   }
   std::string order;
+  std::vector<int> ordered;
   auto add_order = [&](const KeyInfo& key_info) {
     for (const auto& c : key_info.components) {
-      std::string term = info_.fields[static_cast<std::size_t>(c.field)].name;
-      if (order.find(term) != std::string::npos) continue;
+      if (std::find(ordered.begin(), ordered.end(), c.field) != ordered.end()) continue;
+      ordered.push_back(c.field);
       if (!order.empty()) order += ", ";
-      order += term + (c.descending ? " DESC NULLS LAST" : " ASC NULLS FIRST");
+      order += info_.fields[static_cast<std::size_t>(c.field)].name;
+      order += c.descending ? " DESC NULLS LAST" : " ASC NULLS FIRST";
     }
   };
   if (!k.unique) {
@@ -443,7 +458,7 @@ int TableBuffer::DoFetch(KeyRef key, bool report) {
                     (order.empty() ? "" : " ORDER BY " + order) + " LIMIT 1";
   last_sql_ = sql;
   Statement& st = Cached(sql);
-  if (st.sql() != sql && !st.Prepare(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Fetch", report);
+  if (!st.PrepareOnce(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Fetch", report);
   st.Bind(std::move(params));
   if (!st.Execute()) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Fetch", report);
   if (!st.Fetch()) {
@@ -483,7 +498,7 @@ int TableBuffer::DoInsert(bool report) {
   if (returning) sql += " RETURNING " + info_.fields[static_cast<std::size_t>(info_.autonumber_field)].name;
   last_sql_ = sql;
   Statement& st = Cached(sql);
-  if (st.sql() != sql && !st.Prepare(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Insert", report);
+  if (!st.PrepareOnce(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Insert", report);
   st.Bind(std::move(params));
   if (!st.Execute()) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Insert", report);
   if (info_.autonumber_field >= 0) {
@@ -494,7 +509,7 @@ int TableBuffer::DoInsert(bool report) {
     } else {
       st.CloseCursor();
       Statement& last = Cached("SELECT last_insert_rowid()");
-      if (last.sql().empty() && !last.Prepare("SELECT last_insert_rowid()"))
+      if (!last.PrepareOnce("SELECT last_insert_rowid()"))
         return Report(Fail(kFileSystemError, &last.error()), "Insert", report);
       last.Bind({});
       if (last.Execute() && last.Fetch()) id = last.Get(1, Value::Type::kInt);
@@ -546,7 +561,7 @@ int TableBuffer::DoUpdate(bool report) {
   std::string sql = "UPDATE " + info_.sql_name + " SET " + set + " WHERE " + WhereUnique(params);
   last_sql_ = sql;
   Statement& st = Cached(sql);
-  if (st.sql() != sql && !st.Prepare(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Update", report);
+  if (!st.PrepareOnce(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Update", report);
   st.Bind(std::move(params));
   if (!st.Execute()) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Update", report);
   long n = st.RowCount();
@@ -569,7 +584,7 @@ int TableBuffer::DoDelete(bool report) {
   std::string sql = "DELETE FROM " + info_.sql_name + " WHERE " + WhereUnique(params);
   last_sql_ = sql;
   Statement& st = Cached(sql);
-  if (st.sql() != sql && !st.Prepare(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Delete", report);
+  if (!st.PrepareOnce(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Delete", report);
   st.Bind(std::move(params));
   if (!st.Execute()) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Delete", report);
   long n = st.RowCount();
@@ -631,13 +646,9 @@ int TableBuffer::Next() {
   if (mode_ == Mode::kResult) {
     if (result_pos_ >= result_.size()) return Fail(kRecordNotAvailable);
     const std::vector<Value>& row = result_[result_pos_++];
-    for (std::size_t i = 0; i < info_.columns.size(); ++i) {
-      int idx = info_.columns[i];
-      if (i < row.size())
-        SetValue(idx, row[i]);
-      else
-        EmptyField(record_ + info_.fields[static_cast<std::size_t>(idx)].offset, info_.fields[static_cast<std::size_t>(idx)]);
-    }
+    // Columns by position; those the statement did not select are cleared.
+    Clear();
+    for (std::size_t i = 0; i < info_.columns.size() && i < row.size(); ++i) SetValue(info_.columns[i], row[i]);
     RememberRow();
     return Succeed();
   }
@@ -656,7 +667,8 @@ int TableBuffer::SQL(const std::string& statement) {
   mode_ = Mode::kResult;
   last_sql_ = statement;
   Statement st(connection());
-  if (!st.Run(statement)) return Fail(ClassifyDriverError(st.error()), &st.error());
+  // The statement is the caller's: whatever the driver refused it for, the answer is 90 with its text.
+  if (!st.Run(statement)) return Fail(kFileSystemError, &st.error());
   int n = st.ColumnCount();
   if (n > 0) {
     while (st.Fetch()) {

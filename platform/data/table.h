@@ -75,6 +75,8 @@ class TableBuffer {
   bool IsNull(int field) const { return nulls_.test(static_cast<std::size_t>(field)); }
   void SetNull(int field);   // also empties the field
   void SetNonNull(int field) { nulls_.reset(static_cast<std::size_t>(field)); }
+  const std::bitset<kMaxFields>& null_flags() const { return nulls_; }
+  void set_null_flags(const std::bitset<kMaxFields>& flags) { nulls_ = flags; }
 
   // A field's value as it goes to the database (NULL rules applied).
   Value GetValue(int field) const;
@@ -117,7 +119,9 @@ class TableBuffer {
   int Previous();
 
   // ---- SQL pass-through: runs the statement and reads its whole result, so the
-  // caller may write while it iterates with Next().
+  // caller may write while it iterates with Next(). Each Next() fills the
+  // columns by position and clears the rest of the record. A refused statement
+  // answers 90 (kFileSystemError) with the driver's text in FileError().
   int SQL(const std::string& statement);
   // Rows of the last result not yet read.
   std::size_t PendingRows() const;

@@ -194,7 +194,7 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
                     (order_by.empty() ? "" : " ORDER BY " + order_by) + " LIMIT " + std::to_string(n);
   last_sql_ = sql;
   Statement& st = p.Cached(sql);
-  if (st.sql() != sql && !st.Prepare(sql)) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
+  if (!st.PrepareOnce(sql)) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
   st.Bind(std::move(params));
   if (!st.Execute()) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
   // Reading a row goes through the buffers; keep what the caller had in them.

@@ -90,6 +90,11 @@ class View {
   // Rows at or after the given row (re-reading a page after a change).
   int ReadFromRow(const ViewRow& row, std::size_t n, std::vector<ViewRow>& rows);
 
+  // The order values of the row whose primary unique key equals the primary
+  // buffer's (with the conditions applied); empty when there is no such row.
+  // A list positions itself on a record with it.
+  std::vector<Value> OrderValuesOfPrimary();
+
   // The number of rows the conditions admit (a count statement; for tests and small lists).
   long Count();
 
@@ -102,6 +107,7 @@ class View {
   enum class Bound { kNone, kAfter, kBefore, kAtOrAfter };
   int Read(Bound bound, const std::vector<Value>* values, std::size_t n, bool backward, std::vector<ViewRow>& rows);
   std::string FromClause() const;
+  std::string WhereClause(std::vector<Value>& params) const;
   void AddUniqueTail();
 
   std::vector<TableBuffer*> tables_;

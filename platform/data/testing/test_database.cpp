@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -176,6 +177,48 @@ std::string SecondDatabase(const std::string& name) {
   if (!PgAdmin("CREATE DATABASE " + unique + " ENCODING 'UTF8' TEMPLATE template0", &error))
     ADD_FAILURE() << "cannot create a second database: " << error;
   return PgBase() + "Database=" + unique + ";";
+}
+
+const std::vector<HostileText>& HostileTexts() {
+  static const std::vector<HostileText> texts = {
+      {"quote", "O'Neil"},
+      {"a quote that widens a condition", "x' OR '1' = '1"},
+      {"a quote that ends the statement", "x'); DELETE FROM EMP; --"},
+      {"double quotes", "\"entre\" \"comillas\""},
+      {"backslashes", "C:\\ruta\\' \\"},
+      {"a NUL inside", std::string("ab\0cd", 5)},
+      {"10,000 characters", std::string(10000, 'x')},
+      {"invalid UTF-8", "a\xff\xfe" "b\xc3"},
+      {"a sequence cut short before a quote", "a\xc3'b"},
+      {"accents", "Peña Gómez Ñandú"},
+      {"outside the character set", "日本 ✓ 🙂 Peña"},
+      {"wildcards and controls", "%_*?[]\t\r\n;"},
+      {"leading and trailing blanks", "  a  "},
+  };
+  return texts;
+}
+
+long CountRows(const std::string& from_where) {
+  data::Statement st(data::Connection::Main());
+  if (!st.Run("SELECT COUNT(*) FROM " + from_where) || !st.Fetch()) {
+    ADD_FAILURE() << "SELECT COUNT(*) FROM " << from_where << ": " << st.error().message;
+    return -1;
+  }
+  return static_cast<long>(st.Get(1, data::Value::Type::kInt).i);
+}
+
+std::string RecordDifferences(const data::TableBuffer& a, const data::TableBuffer& b) {
+  std::string out;
+  const auto& fields = a.info().fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const auto& f = fields[i];
+    if (f.kind == data::FieldKind::kPart) continue;
+    if (std::memcmp(a.record() + f.offset, b.record() + f.offset, f.size) == 0) continue;
+    int idx = static_cast<int>(i);
+    out += f.name + " (" + a.FieldText(idx) + " / " + b.FieldText(idx) + ") ";
+  }
+  if (out.empty() && a.Image() != b.Image()) out = "bytes outside the fields";
+  return out;
 }
 
 void DatabaseTest::SetUp() { connection_string_ = OpenFreshDatabase(data::Connection::Main()); }

@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/data/connection.h"
+#include "platform/data/table.h"
 
 namespace kper::testing {
 
@@ -28,6 +30,23 @@ std::string TestDatabaseKind();
 // A connection string of a second, empty database of the same kind (for tests
 // of a table that lives on another connection).
 std::string SecondDatabase(const std::string& name);
+
+// Texts that try to break a statement or a field: quotes, backslashes, a NUL,
+// 10,000 characters, invalid UTF-8, characters outside the record's character
+// set. Each suite that takes text loops over them.
+struct HostileText {
+  const char* name;
+  std::string utf8;
+};
+const std::vector<HostileText>& HostileTexts();
+
+// Rows counted by the database on Connection::Main(): CountRows("EMP WHERE
+// ESTADO = 'A'"); -1 (and a test failure) when the statement is refused.
+long CountRows(const std::string& from_where);
+
+// The fields whose bytes differ between two buffers of one table, with both
+// values ("NOMBRE (Peña / Pena) "); "" when the records are the same bytes.
+std::string RecordDifferences(const data::TableBuffer& a, const data::TableBuffer& b);
 
 class DatabaseTest : public ::testing::Test {
  protected:

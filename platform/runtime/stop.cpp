@@ -1,0 +1,28 @@
+#include "platform/runtime/stop.h"
+
+#include <cstdio>
+
+namespace kper {
+namespace {
+StopWindow& Window() {
+  static StopWindow window;
+  return window;
+}
+thread_local bool t_stopping = false;
+}  // namespace
+
+void SetStopWindow(StopWindow window) { Window() = std::move(window); }
+
+void STOP(const std::string& text) {
+  bool end = true;
+  if (Window()) end = Window()(text);
+  if (!end) return;
+  std::fprintf(stderr, "kper: program stopped: %s\n", text.c_str());
+  t_stopping = true;
+  throw ProgramStop{text};
+}
+
+bool Stopping() { return t_stopping; }
+void ClearStopping() { t_stopping = false; }
+
+}  // namespace kper

@@ -1,0 +1,240 @@
+// The window model: a window is data (title, status-bar zones, its controls in
+// order, the keys it has alerted, the events posted to it), shown by a display
+// and driven by its window manager's loop.
+//
+//   Window w("Registro de Empleados");
+//   int sheet = w.AddSheet("?CURRENTTAB");
+//   int tab1 = w.AddTab("?TAB:1", "Datos del Empleado", sheet);
+//   w.AddPrompt("?EMP:EMPLEADO:PROMPT", "Empleado :", tab1);
+//   int code = w.AddEntry("?EMP:EMPLEADO", EMP.EMPLEADO, "@s20", tab1);
+//   w.AddDropList("?EMP:SEXO", EMP.SEXO, "Masculino|#M|Femenino|#F", tab1);
+//   int ok = w.AddButton("?OK", "Aceptar");
+//   w.Apply({ClerkAction::Kind::kType, code, "0001"});    // typed, not yet accepted
+//   w.Apply({ClerkAction::Kind::kPress, ok});             // leaves the entry: Accepted(code), then Accepted(ok)
+//   Event e;  w.TakePosted(e);                            // e.kind == kAccepted, e.field == code
+//
+// Hide and disable have two sources. What the security passes hide or disable
+// (SecurityHide, SecurityDisable) stays so for the window's life: the layout's
+// own Unhide and Enable leave such a control as it is.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/picture.h"
+#include "platform/ui/event.h"
+#include "platform/ui/list_format.h"
+#include "platform/ui/use_var.h"
+
+namespace kper::ui {
+
+enum class ControlKind {
+  kPrompt, kEntry, kTextBox, kDropList, kOption, kRadio, kCheck, kSpin, kButton,
+  kGroup, kSheet, kTab, kList, kImage, kString, kProgress,
+};
+const char* ControlKindName(ControlKind k);
+
+struct Choice {
+  std::string text;   // shown
+  std::string value;  // stored
+};
+
+struct CellColors {
+  long text = -1, background = -1, selected_text = -1, selected_background = -1;  // -1: the default
+};
+
+// What a list shows: the rows of its browse's queue. Never the whole table.
+class ListSource {
+ public:
+  virtual ~ListSource() = default;
+  virtual std::size_t Rows() const = 0;
+  // The cell's value as text (the column's picture formats it), row 0-based, column 1-based.
+  virtual std::string Cell(std::size_t row, int column) const = 0;
+  virtual CellColors Colors(std::size_t /*row*/, int /*column*/) const { return {}; }
+  virtual std::string CellIcon(std::size_t /*row*/, int /*column*/) const { return {}; }
+};
+
+struct Control {
+  int feq = 0;                 // position in the window, 1-based
+  ControlKind kind = ControlKind::kString;
+  std::string name;            // "?EMP:EMPLEADO", as declared
+  std::string text;            // prompt text, caption, button text, tab title
+  int parent = 0;              // the tab, group, sheet or option it stands in
+  UseVar use;                  // the variable it shows and edits
+  std::optional<Picture> picture;
+  int width = 0;               // characters an entry shows and takes (0: its picture's or its variable's)
+
+  std::string contents;        // what the control shows now (UTF-8)
+  bool dirty = false;          // typed since it was last shown or accepted
+
+  bool hidden = false;
+  bool disabled = false;
+  bool read_only = false;
+  bool required = false;
+  bool security_hidden = false;    // hidden by the security passes: stays hidden
+  bool security_disabled = false;  // disabled by the security passes: stays disabled
+
+  std::vector<Choice> choices;     // drop list
+  std::string value;               // radio: the value it stores; check: the ticked value
+  std::string false_value;         // check: the value when not ticked
+
+  std::optional<ListFormat> format;  // list
+  ListSource* source = nullptr;      // list: the queue it shows
+  int selection = 0;                 // list: chosen row (1-based, 0 none); sheet: chosen tab (1-based)
+  int items = 15;                    // list: rows it shows at once
+
+  std::string icon;
+  std::string tip;
+  std::string image_file;            // image: the file it shows
+  int progress = 0;                  // progress: 0..100
+
+  bool immediate() const {
+    return kind == ControlKind::kDropList || kind == ControlKind::kCheck || kind == ControlKind::kRadio ||
+           kind == ControlKind::kOption;
+  }
+  // Takes typed input.
+  bool editable() const {
+    return kind == ControlKind::kEntry || kind == ControlKind::kTextBox || kind == ControlKind::kSpin ||
+           kind == ControlKind::kDropList || kind == ControlKind::kCheck || kind == ControlKind::kRadio ||
+           kind == ControlKind::kOption;
+  }
+};
+
+class Display;
+
+class Window {
+ public:
+  explicit Window(std::string title = "");
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // ---- declaration: each answers the new control's number (feq)
+  int Add(ControlKind kind, const std::string& name, const std::string& text = "", int parent = 0);
+  int AddPrompt(const std::string& name, const std::string& text, int parent = 0);
+  int AddEntry(const std::string& name, UseVar use, const std::string& picture, int parent = 0);
+  int AddTextBox(const std::string& name, UseVar use, int parent = 0);
+  int AddSpin(const std::string& name, UseVar use, const std::string& picture, int parent = 0);
+  int AddString(const std::string& name, UseVar use, const std::string& picture, int parent = 0);
+  int AddText(const std::string& name, const std::string& text, int parent = 0);  // a fixed display string
+  int AddDropList(const std::string& name, UseVar use, const std::string& choices, int parent = 0);
+  int AddCheck(const std::string& name, const std::string& text, UseVar use, const std::string& true_value = "1",
+               const std::string& false_value = "0", int parent = 0);
+  int AddOption(const std::string& name, const std::string& text, UseVar use, int parent = 0);
+  int AddRadio(const std::string& name, const std::string& text, const std::string& value, int option);
+  int AddButton(const std::string& name, const std::string& text, const std::string& icon = "", int parent = 0);
+  int AddGroup(const std::string& name, const std::string& text, int parent = 0);
+  int AddSheet(const std::string& name, int parent = 0);
+  int AddTab(const std::string& name, const std::string& text, int sheet);
+  int AddList(const std::string& name, const std::string& format, ListSource* source, int parent = 0);
+  int AddImage(const std::string& name, int parent = 0);
+  int AddProgress(const std::string& name, int parent = 0);
+
+  // ---- finding controls
+  Control& operator[](int feq);
+  const Control& operator[](int feq) const;
+  // The control of that name (any case), or nullptr; Feq answers 0 when there is none.
+  Control* Find(const std::string& name);
+  const Control* Find(const std::string& name) const;
+  int Feq(const std::string& name) const;
+  int count() const { return static_cast<int>(controls_.size()); }
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+  // ---- properties
+  const std::string& title() const { return title_; }
+  void SetTitle(const std::string& t) { title_ = t; }
+  // The layout's hide and show, disable and enable: never against the security passes.
+  void Hide(int feq);
+  void Unhide(int feq);
+  void Disable(int feq);
+  void Enable(int feq);
+  void SecurityHide(int feq);
+  void SecurityDisable(int feq);
+  void SetRequired(int feq, bool required);
+  void SetReadOnly(int feq, bool read_only);
+  void SetText(int feq, const std::string& text);
+  // The same by control name (nothing happens when the window has no such control).
+  void Hide(const std::string& name) { Hide(Feq(name)); }
+  void Unhide(const std::string& name) { Unhide(Feq(name)); }
+  void Disable(const std::string& name) { Disable(Feq(name)); }
+  void Enable(const std::string& name) { Enable(Feq(name)); }
+  void SetRequired(const std::string& name, bool required) { SetRequired(Feq(name), required); }
+  void SetText(const std::string& name, const std::string& text) { SetText(Feq(name), text); }
+  // Whether the clerk can see the control: neither it nor anything it stands in is hidden.
+  bool IsVisible(int feq) const;
+  // Whether the clerk can use it: visible, and neither it nor anything it stands in is disabled.
+  bool IsUsable(int feq) const;
+
+  // Status bar: zone 1 is the first.
+  void SetStatus(int zone, const std::string& text);
+  std::string Status(int zone) const;
+
+  // The control with the focus (0 none), and moving it (the runtime's SELECT).
+  int focus() const { return focus_; }
+  void Select(int feq);
+  // Counts the calls of Select: a window manager sees whether a handler moved the focus.
+  unsigned selects() const { return selects_; }
+
+  // ---- values
+  // Shows the variables in the controls (all, or one): what was typed and not
+  // accepted stays.
+  void ShowValues(int feq = 0);
+  // The text a control shows for its variable.
+  std::string Formatted(const Control& c) const;
+  // Stores what was typed into the variables (all dirty controls, or one);
+  // false, leaving the variable, when a text is not a value of its control.
+  bool Update(int feq = 0);
+
+  // ---- events
+  void Post(Event e);
+  void Post(EventKind kind, int field = 0) { Post(Event(kind, field)); }
+  bool HasPosted() const { return !posted_.empty(); }
+  bool TakePosted(Event& e);
+  void ClearPosted() { posted_.clear(); }
+  // Drops the posted events of a form's completion (a check stopped it).
+  void DropAcceptAll();
+  void Alert(int keycode) { alerts_.insert(keycode); }
+  void Unalert(int keycode) { alerts_.erase(keycode); }
+  bool IsAlerted(int keycode) const { return alerts_.count(keycode) > 0; }
+  const std::set<int>& alerts() const { return alerts_; }
+
+  // Turns a clerk's raw action into the runtime's events, posting them. The
+  // same for every display. Answers false, changing nothing, when the action
+  // names a control the clerk cannot use (hidden or disabled) or that is not there.
+  bool Apply(const ClerkAction& action);
+
+  // The display showing this window while it is open.
+  ui::Display* display() const { return display_; }
+  void set_display(ui::Display* d) { display_ = d; }
+  bool is_open() const { return open_; }
+  void set_open(bool open) { open_ = open; }
+
+  // A copy of what changed since the display last looked (it resets it).
+  unsigned revision() const { return revision_; }
+  void Touch() { ++revision_; }
+
+ private:
+  bool Accept(Control& c);
+  bool StoreContents(Control& c, std::string* why);
+  std::string PromptOf(const Control& c) const;
+
+  std::string title_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::string> status_;
+  std::deque<Event> posted_;
+  std::set<int> alerts_;
+  int focus_ = 0;
+  unsigned selects_ = 0;
+  ui::Display* display_ = nullptr;
+  bool open_ = false;
+  unsigned revision_ = 0;
+};
+
+// Parses drop-list choices ("Masculino|#M|Femenino|#F"); a choice without
+// "#value" stores its own text.
+std::vector<Choice> ParseChoices(const std::string& choices);
+
+}  // namespace kper::ui
