@@ -6,3 +6,6 @@
 #include "platform/suite/tables/hsl.h"
 #include "platform/suite/tables/system_tables.h"
 #include "platform/suite/tables/work_tables.h"
+#include "platform/suite/tables/liquidation_tables.h"
+#include "platform/suite/tables/structure.h"
+#include "platform/suite/tables/tnm.h"
