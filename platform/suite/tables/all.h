@@ -9,3 +9,4 @@
 #include "platform/suite/tables/liquidation_tables.h"
 #include "platform/suite/tables/structure.h"
 #include "platform/suite/tables/tnm.h"
+#include "platform/suite/tables/security_tables.h"

@@ -1,0 +1,282 @@
+// The security library's services against a fresh database: rights per
+// procedure, the settings answers, the audit log, passwords, the Alt+F11
+// message and the calendar.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/data/connection.h"
+#include "platform/data/testing/test_database.h"
+#include "platform/runtime/text.h"
+#include "platform/suite/globals.h"
+#include "platform/suite/security/kvf77.h"
+#include "platform/suite/security/passwords.h"
+#include "platform/suite/security/testing/rights.h"
+#include "platform/suite/tables/security_tables.h"
+#include "platform/ui/scripted_display.h"
+
+namespace kper {
+namespace {
+
+using testing::SecuritySetup;
+using ui::ScriptedDisplay;
+
+class Kvf77Test : public testing::DatabaseTest {};
+
+TEST_F(Kvf77Test, VerifiDecidesByAdministratorUserRowGroupRowOrNoRow) {
+  SecuritySetup s;
+  s.Admin("JEFE")
+      .User("LUIS", "G2")
+      .User("ANA", "G1")
+      .Grant("Xper:BrwEMP", 1, 1, 0, 0)
+      .Refuse("Xper:BrwNVS")                          // her own row refuses what her group may do
+      .GrantGroup("G1", "Xper:BrwNVS", 1, 1, 1, 1)
+      .GrantGroup("G1", "xper:frmEMP", 1, 0, 1, 0)
+      .GrantGroup("G1", "Xper:BrwEMP", 1, 1, 1, 1)    // her own row decides, not this one
+      .RefuseGroup("G1", "Xper:BrwHSL")
+      .GrantGroup("G1", "KVF045", 0, 0, 0, 0)         // allowed with none of the four rights
+      .User("PEPE", "G1")
+      .Inactive();
+  SecuritySetup("CONTAB").Admin("VIEJO").Inactive();
+  const struct {
+    const char* user;
+    const char* application;
+    const char* name;
+    int answer, add, change, erase, view;
+  } cases[] = {
+      {"JEFE", "NOMINA", "Xper:BrwEMP", 1, 1, 1, 1, 1},
+      {"JEFE", "CUALQUIERA", "Cualquier:Cosa", 1, 1, 1, 1, 1},  // an administrator has every right
+      {"ANA", "NOMINA", "Xper:BrwEMP", 1, 1, 1, 0, 0},          // her own row
+      {"ana  ", "nomina", "XPER:BRWEMP  ", 1, 1, 1, 0, 0},      // names without regard to case or trailing blanks
+      {"ANA", "NOMINA", "xper:frmEMP", 1, 1, 0, 1, 0},          // her group's row
+      {"ANA", "NOMINA", "Xper:BrwNVS", 0, 0, 0, 0, 0},          // her own refusing row beats the group's
+      {"ANA", "NOMINA", "Xper:BrwHSL", 0, 0, 0, 0, 0},          // the group's row refuses
+      {"ANA", "NOMINA", "KVF045", 1, 0, 0, 0, 0},
+      {"ANA", "NOMINA", "Xper:FrmHSL", 0, 0, 0, 0, 0},          // no row
+      {"ANA", "CONTAB", "Xper:BrwEMP", 0, 0, 0, 0, 0},          // rows belong to their application
+      {"LUIS", "NOMINA", "Xper:BrwEMP", 0, 0, 0, 0, 0},         // another group's rows do not apply
+      {"PEPE", "NOMINA", "xper:frmEMP", 0, 0, 0, 0, 0},         // inactive
+      {"VIEJO", "CONTAB", "Xper:BrwEMP", 0, 0, 0, 0, 0},        // an inactive administrator too
+      {"NADIE", "NOMINA", "Xper:BrwEMP", 0, 0, 0, 0, 0},        // unknown user
+      {"", "NOMINA", "Xper:BrwEMP", 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.user) + " " + c.application + " " + c.name);
+    // Rights left by an earlier call never survive a refusal.
+    KVF.A_ADI = KVF.A_MOD = KVF.A_BOR = KVF.A_VERONLY = 7;
+    EXPECT_EQ(O_VERIFI(c.user, c.application, c.name), c.answer);
+    EXPECT_EQ(KVF.A_ADI, c.add);
+    EXPECT_EQ(KVF.A_MOD, c.change);
+    EXPECT_EQ(KVF.A_BOR, c.erase);
+    EXPECT_EQ(KVF.A_VERONLY, c.view);
+  }
+}
+
+TEST_F(Kvf77Test, SettingsAnswersHaveTheirFixedLengths) {
+  SecuritySetup()
+      .User("ANA", "G1")
+      .TableSettings("EMP", "LOGEMP", '1', '0', ' ')
+      .FieldSetting("EMP", "?EMP:APELLIDO", "G1", "Apellidos", "10000")
+      .FieldSetting("EMP", "?EMP:APELLIDO", "", "Apellido general", "00010")
+      .FieldSetting("EMP", "?EMP:EMPLEADO", "", "Código Único", "00001")
+      .ControlRight("xper:frmEMP", "?OK", "G1", "1D")
+      .ControlRight("xper:frmEMP", "?Cancel", "G2", "1");
+  const struct {
+    const char* what;
+    std::string answer;
+    std::string expected;
+  } cases[] = {
+      {"table row", LEERSFL("emp", 0), "LOGEMP            10 "},
+      {"table without a row", LEERSFL("HSL", 0), std::string(21, ' ')},
+      {"group row first", LEERSFC("EMP", "?EMP:APELLIDO", "G1"), "Apellidos           10000"},
+      {"blank group's row for another group", LEERSFC("EMP", "?emp:apellido", "G9"), "Apellido general    00010"},
+      {"blank group asked", LEERSFC("EMP", "?EMP:APELLIDO", ""), "Apellido general    00010"},
+      {"accented prompt", LEERSFC("EMP", "?EMP:EMPLEADO", "G1"), "Código Único        00001"},
+      {"field without a row", LEERSFC("EMP", "?EMP:NOMBRE", "G1"), std::string(25, ' ')},
+      {"table of another label", LEERSFC("HSL", "?EMP:APELLIDO", "G1"), std::string(25, ' ')},
+      {"rights kept", LEERSPR("NOMINA", "XPER:FRMEMP"), "1"},
+      {"rights of another application", LEERSPR("CONTAB", "xper:frmEMP"), " "},
+      {"no rights", LEERSPR("NOMINA", "Xper:BrwEMP"), " "},
+      {"control of the group", LEERSCC("nomina", "xper:frmEMP", "?ok", "g1"), "1D"},
+      {"one character kept", LEERSCC("NOMINA", "xper:frmEMP", "?Cancel", "G2"), "1 "},
+      {"no fallback to other groups", LEERSCC("NOMINA", "xper:frmEMP", "?OK", "G2"), "  "},
+      {"control without a row", LEERSCC("NOMINA", "xper:frmEMP", "?Help", "G1"), "  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.answer, c.expected);
+    EXPECT_EQ(LEN(c.answer), LEN(c.expected));  // characters, not bytes
+  }
+  // Removing the last control right leaves the procedure without any.
+  ASSERT_TRUE(SaveControlRight("NOMINA", "xper:frmEMP", "?OK", "G1", "  "));
+  ASSERT_TRUE(SaveControlRight("NOMINA", "xper:frmEMP", "?Cancel", "G2", ""));
+  EXPECT_EQ(LEERSPR("NOMINA", "xper:frmEMP"), " ");
+  // A blank prompt with no flag set removes the field's row: the blank group's row answers again.
+  ASSERT_TRUE(SaveFieldSetting("EMP", "?EMP:APELLIDO", "G1", "", "00000"));
+  EXPECT_EQ(LEERSFC("EMP", "?EMP:APELLIDO", "G1"), "Apellido general    00010");
+  EXPECT_EQ(testing::CountRows("KVFSFC"), 2);
+}
+
+TEST_F(Kvf77Test, HostileNamesFindTheirOwnRowsInAnyCase) {
+  SecuritySetup().User("ANA", "G1");
+  for (const auto& h : testing::HostileTexts()) {
+    SCOPED_TRACE(h.name);
+    ASSERT_TRUE(SaveControlRight("NOMINA", h.utf8, h.utf8, "G1", "1D"));
+    ASSERT_TRUE(SaveProcedureRight("NOMINA", 'G', "G1", h.utf8, 1, 0, 0, 0));
+    EXPECT_EQ(LEERSPR("NOMINA", UPPER(h.utf8)), "1");
+    EXPECT_EQ(LEERSCC("NOMINA", LOWER(h.utf8), UPPER(h.utf8), "G1"), "1D");
+    EXPECT_EQ(O_VERIFI("ANA", "NOMINA", LOWER(h.utf8)), 1);
+    EXPECT_EQ(KVF.A_ADI, 1);
+    ASSERT_TRUE(SaveControlRight("NOMINA", h.utf8, h.utf8, "G1", "  "));
+    EXPECT_EQ(LEERSPR("NOMINA", h.utf8), " ");
+  }
+  EXPECT_EQ(testing::CountRows("KVFSCC"), 0);
+}
+
+TEST_F(Kvf77Test, RefusedReadsAndWritesAreShown) {
+  ASSERT_TRUE(data::Connection::Main().Execute("DROP TABLE KVFSFL"));
+  ASSERT_TRUE(data::Connection::Main().Execute("DROP TABLE KVFLOG"));
+  ScriptedDisplay d;
+  d.AnswerMessage(ui::kButtonOk, "No se pudo leer la tabla de seguridad KVFSFL");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");  // a lost entry is shown each time
+  EXPECT_EQ(LEERSFL("EMP", 0), std::string(21, ' '));
+  EXPECT_EQ(LEERSFL("EMP", 0), std::string(21, ' '));  // a read is shown once
+  MAKELOG("LOGEMP", "EMP", std::string(1500, ' '), 9, "ANA", Date(80000), Time(1));
+  MAKELOG("LOGEMP", "EMP", std::string(1500, ' '), 2, "ANA", Date(80000), Time(1));
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(d.messages().size(), 3u);
+}
+
+std::string ImageWithZeros(std::size_t n) {
+  std::string image(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) image[i] = static_cast<char>((i * 7) % 256);  // zeros every 256 bytes
+  image[1] = '\0';
+  image[n - 1] = '\0';
+  return image;
+}
+
+TEST_F(Kvf77Test, MakelogStoresImagesByteForByte) {
+  SecuritySetup().User("ANA", "G1");
+  std::string before = ImageWithZeros(1500);
+  std::string after = ImageWithZeros(1500);
+  after[10] = 'X';
+  std::string short_image = ImageWithZeros(750);
+  MAKELOG("LOGEMP", "EMP", before, 9, KVF.USUARIO, Date(80000), MakeTime(10, 11, 12));
+  MAKELOG("LOGEMP", "EMP", after, 2, KVF.USUARIO, Date(80000), MakeTime(10, 11, 13));
+  MAKELOG("LOGEMR", "EMR", short_image, 3, "ana", Date(80001), Time(0));
+
+  // Read back by the database's own columns, not through the buffer that wrote them.
+  data::Statement st(data::Connection::Main());
+  ASSERT_TRUE(st.Run("SELECT IMAGEN, LONGITUD, ACCION, USUARIO, BITACORA, ARCHIVO, FECHA, HORA FROM KVFLOG "
+                     "ORDER BY CNSLOG"))
+      << st.error().message;
+  const struct {
+    std::string image;
+    long action;
+    const char* setting;
+    const char* table;
+    long date;
+  } expected[] = {{before, 9, "LOGEMP", "EMP", 80000}, {after, 2, "LOGEMP", "EMP", 80000},
+                  {short_image, 3, "LOGEMR", "EMR", 80001}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.action);
+    ASSERT_TRUE(st.Fetch());
+    std::string stored = st.Get(1, data::Value::Type::kBinary).s;
+    ASSERT_EQ(stored.size(), 1500u);
+    EXPECT_EQ(stored.substr(0, e.image.size()), e.image);
+    EXPECT_EQ(stored.substr(e.image.size()), std::string(1500 - e.image.size(), '\0'));
+    EXPECT_EQ(st.Get(2, data::Value::Type::kInt).i, static_cast<long>(e.image.size()));
+    EXPECT_EQ(st.Get(3, data::Value::Type::kInt).i, e.action);
+    EXPECT_EQ(CLIP(st.Get(4, data::Value::Type::kText).s), "ANA");
+    EXPECT_EQ(CLIP(st.Get(5, data::Value::Type::kText).s), e.setting);
+    EXPECT_EQ(CLIP(st.Get(6, data::Value::Type::kText).s), e.table);
+    EXPECT_EQ(st.Get(7, data::Value::Type::kDate).date.day_number(), e.date);
+  }
+  EXPECT_FALSE(st.Fetch());
+  st.CloseCursor();
+
+  // And through the file manager: the auto-numbers in order, the image whole.
+  KVFLOG.Clear();
+  KVFLOG.Set(KVFLOG.KVFLOGLLAVE);
+  ASSERT_EQ(KVFLOG.Next(), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(KVFLOG.IMAGEN.data()), 1500), before);
+  EXPECT_EQ(KVFLOG.HORA, MakeTime(10, 11, 12));
+  long first = KVFLOG.CNSLOG;
+  ASSERT_EQ(KVFLOG.Next(), 0);
+  EXPECT_GT(KVFLOG.CNSLOG, first);
+}
+
+TEST_F(Kvf77Test, PasswordsAreCheckedAgainstSaltedHashes) {
+  SecuritySetup().User("BETO", "G1").Password("otra clave").User("ANA", "G1").Password("Peña-2024 larga");
+  EXPECT_TRUE(CheckPassword("ANA", "Peña-2024 larga"));
+  EXPECT_TRUE(CheckPassword("ana ", "Peña-2024 larga"));  // user codes without regard to case
+  const struct {
+    const char* user;
+    const char* password;
+  } refused[] = {
+      {"ANA", "peña-2024 larga"},   // passwords are exact
+      {"ANA", "Peña-2024 larga "},
+      {"ANA", ""},
+      {"ANA", "otra clave"},        // BETO's
+      {"NADIE", "Peña-2024 larga"}, // unknown user: the same answer
+      {"", "Peña-2024 larga"},
+  };
+  for (const auto& r : refused) EXPECT_FALSE(CheckPassword(r.user, r.password)) << r.user << " / " << r.password;
+
+  // The row holds a salted hash, never the password.
+  KVFUSR.Clear();
+  KVFUSR.USUARIO = "ANA";
+  ASSERT_EQ(KVFUSR.TryFetch(KVFUSR.KVFUSRLLAVE), 0);
+  std::string hash = CLIP(KVFUSR.CLAVE.str());
+  EXPECT_TRUE(hash.rfind("$y$", 0) == 0 || hash.rfind("$6$", 0) == 0) << hash;
+  EXPECT_EQ(hash.find("Peña"), std::string::npos);
+  EXPECT_NE(HashPassword("Peña-2024 larga"), HashPassword("Peña-2024 larga"));
+
+  EXPECT_FALSE(SetPassword("NADIE", "una clave"));
+  EXPECT_FALSE(SetPassword("ANA", ""));
+  EXPECT_FALSE(SetPassword("ANA", std::string("abc\0def", 7)));  // "abc" would match it too
+  EXPECT_TRUE(CheckPassword("ANA", "Peña-2024 larga"));           // unchanged by the refusals
+
+  SecuritySetup().LogIn("ANA").Inactive();
+  EXPECT_FALSE(CheckPassword("ANA", "Peña-2024 larga"));
+  SecuritySetup().User("NUEVO", "G1");  // no password yet
+  EXPECT_FALSE(CheckPassword("NUEVO", ""));
+}
+
+TEST_F(Kvf77Test, UserContextAndFirstRun) {
+  EXPECT_FALSE(HasUsers());
+  EXPECT_FALSE(SetUserContext("ANA", "NOMINA"));
+  SecuritySetup("NOMINA").User("ana", "g1");
+  EXPECT_TRUE(HasUsers());
+  EXPECT_EQ(KVF.USUARIO.str(), "ANA");
+  EXPECT_EQ(KVF.GRUPO.str(), "G1");
+  EXPECT_EQ(KVF.APLICACION.str(), "NOMINA");
+  auto u = FindUser("Ana");
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->name, "Usuario ana");
+  EXPECT_FALSE(u->administrator);
+}
+
+TEST_F(Kvf77Test, TraertfNamesProcedureApplicationAndModule) {
+  ScriptedDisplay d;
+  d.AnswerMessage(ui::kButtonOk, "xper_frmEMP");
+  O_TRAERTF("xper_frmEMP", "NOMINA      ", "KPER", "xper:frmEMP");
+  ASSERT_TRUE(d.Done()) << d.Remaining();
+  ASSERT_EQ(d.messages().size(), 1u);
+  const auto& m = d.messages()[0];
+  EXPECT_EQ(m.text, "Procedimiento : xper:frmEMP|Nombre : xper_frmEMP|Aplicación : NOMINA|Módulo : KPER");
+  EXPECT_EQ(m.caption, "Información del Procedimiento");
+  EXPECT_EQ(m.icon, ui::Icon::kInformation);
+}
+
+TEST_F(Kvf77Test, CalendarAnswersChosenDateOrTheGivenOne) {
+  ScriptedDisplay d;
+  d.AnswerDate(Date(80010)).AnswerDate(std::nullopt);
+  EXPECT_EQ(O_CALENDAR(Date(80000)), Date(80010));
+  EXPECT_EQ(O_CALENDAR(Date(80000)), Date(80000));  // cancelled
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
+}  // namespace
+}  // namespace kper
