@@ -1,0 +1,77 @@
+// The Qt display: the window model drawn as real windows on the desktop, and
+// the clerk's raw actions brought back to the window's loop.
+//
+//   QtDisplay display;                  // takes the host's QApplication, or makes one; becomes the current display
+//   Window w("Registro de Empleados");
+//   int code = w.AddEntry("?EMP:EMPLEADO", EMP.EMPLEADO, "@s20");
+//   display.Open(w);                    // a window laid out from the model: no designer files
+//   ClerkAction a = display.WaitAction(w);   // the clerk typed "0001": {kType, code, "0001"}
+//   w.Apply(a);                         // the model makes the runtime's events, as with the scripted display
+//   display.Screenshot(w, "/tmp/registro.png");   // also on the offscreen platform
+//   display.Close(w);
+//
+// Before each wait the widgets are brought in line with the model (values,
+// hidden, disabled, read-only, required, texts, tabs, list rows and selection,
+// focus, status zones); what the clerk does goes back only as ClerkActions.
+// WaitAction runs an event loop of its own for that window, so nested windows
+// (a form opens a lookup, which opens a form) each wait in their own loop; the
+// newest window is modal over the others. No exception crosses Qt code: one
+// raised inside an event handler leaves the loop and is rethrown by the call
+// that ran it (WaitAction, Message, ...).
+//
+// Every call belongs on the thread that runs the QApplication. This header
+// includes no Qt header, so the layers above build without Qt.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/display.h"
+
+namespace kper::ui {
+
+class QtDisplay : public Display {
+ public:
+  // Uses the QApplication of the process; when there is none (tests) it makes
+  // one and deletes it with the display. Becomes the current display and gives
+  // the previous one back when destroyed. Throws std::runtime_error when the
+  // process runs a QCoreApplication without widgets.
+  QtDisplay();
+  ~QtDisplay() override;
+  QtDisplay(const QtDisplay&) = delete;
+  QtDisplay& operator=(const QtDisplay&) = delete;
+
+  void Open(Window& w) override;
+  void Close(Window& w) override;
+  // Opens the window first when it is not open yet.
+  ClerkAction WaitAction(Window& w) override;
+
+  int Message(const MessageBox& m) override;
+  bool Stop(const std::string& text) override;
+  std::optional<Date> PickDate(Date initial) override;
+  std::optional<std::string> PickFile(const FileRequest& request) override;
+
+  void SetClipboard(const std::string& text) override;
+  std::string Clipboard() override;
+
+  void ProgressOpen(const std::string& title) override;
+  bool ProgressUpdate(int percent, const std::string& text) override;
+  void ProgressClose() override;
+
+  int OpenDocument(const std::string& path) override;
+  bool StartProgram(const std::vector<std::string>& argv) override;
+
+  // Renders an open window, as its model stands, to a PNG file (the offscreen
+  // platform needs no screen). False when the window is not open here or the
+  // file cannot be written.
+  [[nodiscard]] bool Screenshot(const Window& w, const std::string& png_path);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Display* previous_ = nullptr;
+};
+
+}  // namespace kper::ui

@@ -1,0 +1,675 @@
+#include "platform/qt/qt_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/qt/key_map.h"
+#include "platform/qt/list_model.h"
+#include "platform/ui/keycodes.h"
+
+namespace kper::ui {
+namespace {
+
+using K = ClerkAction::Kind;
+
+// A page of a browse's queue: code, surname, date joined, salary, a hidden key.
+class EmployeeRows : public ListSource {
+ public:
+  std::vector<std::array<std::string, 5>> rows = {
+      {"0001", "Peña Gómez", "80000", "1500000", "a"},
+      {"0002", "Ñúñez", "80100", "2345678.5", "b"},
+      {"0003", "O'Brien <b>", "0", "0", "c"},  // no date, a zero salary, a text that looks like markup
+  };
+  std::size_t Rows() const override { return rows.size(); }
+  std::string Cell(std::size_t row, int column) const override {
+    return rows[row][static_cast<std::size_t>(column - 1)];
+  }
+  CellColors Colors(std::size_t row, int) const override {
+    CellColors c;
+    if (row == 0) c.background = 8454143;  // light yellow
+    return c;
+  }
+  std::string CellIcon(std::size_t row, int) const override { return row % 2 ? "~BoxOn.ico" : "~BoxOff.ico"; }
+};
+
+constexpr const char* kFormat =
+    "40L(2)|MI*~Código~@s10@"
+    "[70L(2)|M~Apellido~@s30@45C(2)|M~Ingreso~C(0)@d6.@](115)|M~Empleado~"
+    "60D(12)|M~Salario~@n15.2@"
+    "0L~Oculto~@s4@";
+
+// The demonstration window: every control kind of the window model.
+struct Demo {
+  CString<21> code;
+  CString<41> name;
+  double salary = 1500000;
+  Date joined = 80000;
+  CString<2> sex;
+  CString<2> active;
+  CString<2> kind;
+  long children = 2;
+  CString<201> notes;
+  EmployeeRows rows;
+
+  Window w{"Registro de Empleados"};
+  int sheet, tab1, tab2, code_prompt, code_entry, lookup, name_string, salary_entry, joined_entry, calendar, sex_list,
+      active_check, group, option, fixed, term, children_spin, notes_box, photo, list, insert, note, ok, cancel, progress;
+
+  Demo() {
+    code = "0001";
+    name = "Peña Gómez";
+    sex = "F";
+    active = "S";
+    kind = "T";
+    notes = "primera línea";
+    sheet = w.AddSheet("?CURRENTTAB");
+    tab1 = w.AddTab("?TAB:1", "&Datos del Empleado", sheet);
+    tab2 = w.AddTab("?TAB:2", "&Lista", sheet);
+    code_prompt = w.AddPrompt("?EMP:EMPLEADO:PROMPT", "&Empleado :", tab1);
+    code_entry = w.AddEntry("?EMP:EMPLEADO", code, "@s20", tab1);
+    lookup = w.AddButton("?CallLookup", "...", "", tab1);
+    name_string = w.AddString("?LOC:NOMBRE", name, "@s40", tab1);
+    w.AddPrompt("?EMP:SALARIO:PROMPT", "&Salario :", tab1);
+    salary_entry = w.AddEntry("?EMP:SALARIO", salary, "@n13.2", tab1);
+    w.AddPrompt("?EMP:F_INGRESO:PROMPT", "&Ingreso :", tab1);
+    joined_entry = w.AddEntry("?EMP:F_INGRESO", joined, "@d6.", tab1);
+    calendar = w.AddButton("?Calendar", "C", "", tab1);
+    w.AddPrompt("?EMP:SEXO:PROMPT", "Se&xo :", tab1);
+    sex_list = w.AddDropList("?EMP:SEXO", sex, "Masculino|#M|Femenino|#F", tab1);
+    active_check = w.AddCheck("?EMP:ACTIVO", "Activo", active, "S", "N", tab1);
+    w.AddPrompt("?EMP:HIJOS:PROMPT", "&Hijos :", tab1);
+    children_spin = w.AddSpin("?EMP:HIJOS", children, "@n2", tab1);
+    group = w.AddGroup("?GROUP1", "Contrato", tab1);
+    option = w.AddOption("?EMP:TIPO", "Tipo", kind, group);
+    fixed = w.AddRadio("?EMP:TIPO:RADIO1", "Fijo", "F", option);
+    term = w.AddRadio("?EMP:TIPO:RADIO2", "Término", "T", option);
+    w.AddPrompt("?EMP:NOTAS:PROMPT", "&Notas :", group);
+    notes_box = w.AddTextBox("?EMP:NOTAS", notes, group);
+    photo = w.AddImage("?FOTO", tab1);
+    list = w.AddList("?List", kFormat, &rows, tab2);
+    w[list].items = 6;
+    insert = w.AddButton("?Insert", "&Insertar", "", tab2);
+    w.AddButton("?Change", "&Cambiar", "", tab2);
+    progress = w.AddProgress("?Progress", tab2);
+    w[progress].progress = 40;
+    note = w.AddText("?NOTE", "Los campos en negrita son obligatorios");
+    ok = w.AddButton("?OK", "&Aceptar", "Aceptar.ico");
+    cancel = w.AddButton("?Cancel", "", "cancelar.ico");
+    w.SetRequired(code_entry, true);
+    w.SetStatus(1, "Registro de empleados");
+    w.SetStatus(2, "Usuario: ADMIN");
+    w.Alert(kAltF12);
+    w.ShowValues();
+  }
+};
+
+struct Outcome {
+  std::vector<ClerkAction> actions;
+  std::vector<Event> events;
+};
+
+class QtDisplayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+
+  // The open window of that title.
+  static QWidget* View(const Window& w) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top->windowTitle() == QString::fromStdString(w.title())) return top;
+    return nullptr;
+  }
+  template <typename T>
+  T* Widget(const Window& w, const std::string& name) {
+    QWidget* view = View(w);
+    return view ? view->findChild<T*>(QString::fromStdString(name)) : nullptr;
+  }
+
+  // Opens the window and waits until the desktop made it the active one, so
+  // that focus moves as the clerk's would.
+  void Open(Window& w) {
+    display.Open(w);
+    ASSERT_NE(View(w), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(View(w)));
+  }
+
+  // What the clerk does runs inside the window's loop; then the clerk presses
+  // Esc. Every action before that is applied to the model, as the window's
+  // loop would, and comes back with the events the model made of it.
+  Outcome Clerk(Window& w, const std::function<void()>& steps) {
+    QTimer::singleShot(0, [&] {
+      steps();
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : View(w);
+      QTest::keyClick(target, Qt::Key_Escape);
+    });
+    Outcome out;
+    while (true) {
+      ClerkAction a = display.WaitAction(w);
+      if (a.kind == K::kClose) break;
+      w.Apply(a);
+      out.actions.push_back(a);
+      for (Event e; w.TakePosted(e);) out.events.push_back(e);
+    }
+    return out;
+  }
+
+  QtDisplay display;
+};
+
+bool Has(const std::vector<Event>& events, EventKind kind, int field, int keycode = 0) {
+  for (const Event& e : events)
+    if (e.kind == kind && e.field == field && e.keycode == keycode) return true;
+  return false;
+}
+
+TEST_F(QtDisplayTest, LaysOutEveryControlKindFromTheModel) {
+  Demo d;
+  Open(d.w);
+  ASSERT_NE(View(d.w), nullptr);
+
+  EXPECT_EQ(Widget<QLineEdit>(d.w, "?EMP:EMPLEADO")->text(), "0001");
+  EXPECT_EQ(Widget<QLineEdit>(d.w, "?EMP:EMPLEADO")->maxLength(), 20);
+  EXPECT_EQ(Widget<QLineEdit>(d.w, "?EMP:SALARIO")->text(), "1,500,000.00");
+  EXPECT_EQ(Widget<QLineEdit>(d.w, "?EMP:F_INGRESO")->text(), "09.01.2020");
+  EXPECT_EQ(Widget<QLabel>(d.w, "?LOC:NOMBRE")->text(), "Peña Gómez");
+  EXPECT_EQ(Widget<QComboBox>(d.w, "?EMP:SEXO")->currentText(), "Femenino");
+  EXPECT_TRUE(Widget<QCheckBox>(d.w, "?EMP:ACTIVO")->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO1")->isChecked());
+  EXPECT_TRUE(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO2")->isChecked());
+  EXPECT_EQ(Widget<QGroupBox>(d.w, "?GROUP1")->title(), "Contrato");
+  EXPECT_EQ(Widget<QPlainTextEdit>(d.w, "?EMP:NOTAS")->toPlainText(), "primera línea");
+  EXPECT_EQ(Widget<QPushButton>(d.w, "?Cancel")->text(), "cancelar");  // no text: its icon's name
+
+  // A required entry marks its prompt; the prompt is its entry's buddy.
+  auto* prompt = Widget<QLabel>(d.w, "?EMP:EMPLEADO:PROMPT");
+  EXPECT_TRUE(prompt->font().bold());
+  EXPECT_EQ(prompt->buddy(), Widget<QLineEdit>(d.w, "?EMP:EMPLEADO"));
+  EXPECT_FALSE(Widget<QLabel>(d.w, "?EMP:SALARIO:PROMPT")->font().bold());
+
+  auto* tabs = Widget<QTabWidget>(d.w, "?CURRENTTAB");
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), "&Lista");
+
+  // The grid: prompt, entry, lookup button and display string on one row.
+  auto same_row = [&](const char* a, const char* b) {
+    QWidget* x = Widget<QWidget>(d.w, a);
+    QWidget* y = Widget<QWidget>(d.w, b);
+    int x_top = x->mapTo(View(d.w), QPoint(0, 0)).y(), y_top = y->mapTo(View(d.w), QPoint(0, 0)).y();
+    return x_top < y_top + y->height() && y_top < x_top + x->height();
+  };
+  EXPECT_TRUE(same_row("?EMP:EMPLEADO", "?CallLookup"));
+  EXPECT_TRUE(same_row("?EMP:EMPLEADO", "?LOC:NOMBRE"));
+  EXPECT_TRUE(same_row("?EMP:F_INGRESO", "?Calendar"));
+  EXPECT_FALSE(same_row("?EMP:EMPLEADO", "?EMP:SALARIO"));
+  // The window's own buttons stand in the bar at the bottom, below the sheet.
+  EXPECT_GT(Widget<QWidget>(d.w, "?OK")->mapTo(View(d.w), QPoint(0, 0)).y(),
+            tabs->mapTo(View(d.w), QPoint(0, tabs->height())).y());
+  EXPECT_TRUE(View(d.w)->findChild<QStatusBar*>()->isVisible());
+
+  // The list: columns in dialog units, the hidden column, headers, cells by their pictures.
+  auto* table = Widget<QTableView>(d.w, "?List");
+  QAbstractItemModel* m = table->model();
+  ASSERT_EQ(m->rowCount(), 3);
+  ASSERT_EQ(m->columnCount(), 5);
+  EXPECT_EQ(table->columnWidth(0), 70);
+  EXPECT_TRUE(table->isColumnHidden(4));
+  EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Apellido");
+  EXPECT_EQ(m->index(0, 1).data().toString(), "Peña Gómez");
+  EXPECT_EQ(m->index(0, 2).data().toString(), "09.01.2020");
+  EXPECT_EQ(m->index(1, 3).data().toString(), "2,345,678.50");
+  EXPECT_EQ(m->index(2, 1).data().toString(), "O'Brien <b>");
+  EXPECT_EQ(m->index(2, 2).data().toString(), "");
+  EXPECT_EQ(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 128));
+  EXPECT_FALSE(m->index(1, 0).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(m->index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  EXPECT_FALSE(m->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+
+  QImage photo(60, 80, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 200));
+  ASSERT_TRUE(photo.save("/tmp/kper_qt_demo_photo.png"));
+  d.w[d.photo].image_file = "/tmp/kper_qt_demo_photo.png";  // a field set without Touch shows too
+  ASSERT_TRUE(display.Screenshot(d.w, "/tmp/kper_qt_demo_tab1.png"));
+  EXPECT_FALSE(Widget<QLabel>(d.w, "?FOTO")->pixmap().isNull());
+  d.w[d.sheet].selection = 2;
+  d.w[d.list].selection = 2;
+  d.w.Touch();
+  ASSERT_TRUE(display.Screenshot(d.w, "/tmp/kper_qt_demo_tab2.png"));
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_FALSE(display.Screenshot(Window("Otra"), "/tmp/kper_qt_none.png"));
+}
+
+TEST_F(QtDisplayTest, WidgetsFollowTheModelBeforeEachWait) {
+  Demo d;
+  Open(d.w);
+  d.w.Hide(d.lookup);
+  d.w.Disable(d.salary_entry);
+  d.w.SetReadOnly(d.joined_entry, true);
+  d.w.SetRequired(d.joined_entry, true);
+  d.w.SetRequired(d.code_entry, false);
+  d.w.SetText(d.code_prompt, "&Código :");
+  d.w.SetText(d.group, "Contrato vigente");
+  d.w.SetText(d.ok, "&Seguir");
+  d.w.SetTitle("Registro de Empleados - Cambio");
+  d.w.Hide(d.tab2);
+  d.w.Disable(d.group);
+  d.w.SetStatus(2, "Usuario: CLERK");
+  d.salary = 2000000;
+  d.w.ShowValues(d.salary_entry);
+  d.kind = "X";  // none of the radios
+  d.w.ShowValues(d.option);
+  d.w.Select(d.children_spin);
+
+  Outcome out = Clerk(d.w, [&] {
+    EXPECT_TRUE(Widget<QPushButton>(d.w, "?CallLookup")->isHidden());
+    EXPECT_FALSE(Widget<QLineEdit>(d.w, "?EMP:SALARIO")->isEnabled());
+    EXPECT_EQ(Widget<QLineEdit>(d.w, "?EMP:SALARIO")->text(), "2,000,000.00");
+    EXPECT_TRUE(Widget<QLineEdit>(d.w, "?EMP:F_INGRESO")->isReadOnly());
+    EXPECT_TRUE(Widget<QLabel>(d.w, "?EMP:F_INGRESO:PROMPT")->font().bold());
+    EXPECT_FALSE(Widget<QLabel>(d.w, "?EMP:EMPLEADO:PROMPT")->font().bold());
+    EXPECT_EQ(Widget<QLabel>(d.w, "?EMP:EMPLEADO:PROMPT")->text(), "&Código :");
+    EXPECT_EQ(Widget<QGroupBox>(d.w, "?GROUP1")->title(), "Contrato vigente");
+    EXPECT_EQ(Widget<QPushButton>(d.w, "?OK")->text(), "&Seguir");
+    EXPECT_FALSE(Widget<QTabWidget>(d.w, "?CURRENTTAB")->isTabVisible(1));
+    // What stands in a disabled group is disabled with it.
+    EXPECT_FALSE(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO1")->isEnabled());
+    EXPECT_FALSE(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO1")->isChecked());
+    EXPECT_FALSE(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO2")->isChecked());
+    EXPECT_EQ(View(d.w)->findChild<QStatusBar*>()->findChildren<QLabel*>().at(1)->text(), "Usuario: CLERK");
+    EXPECT_EQ(QApplication::focusWidget(), Widget<QWidget>(d.w, "?EMP:HIJOS"));
+  });
+  EXPECT_TRUE(out.actions.empty());
+
+  // What the security passes hid stays hidden whatever the layout does later.
+  d.w.SecurityHide(d.insert);
+  d.w.Unhide(d.insert);
+  d.w.Unhide(d.tab2);
+  d.w.Enable(d.salary_entry);
+  Clerk(d.w, [&] {
+    EXPECT_TRUE(Widget<QPushButton>(d.w, "?Insert")->isHidden());
+    EXPECT_TRUE(Widget<QTabWidget>(d.w, "?CURRENTTAB")->isTabVisible(1));
+    EXPECT_TRUE(Widget<QLineEdit>(d.w, "?EMP:SALARIO")->isEnabled());
+  });
+}
+
+TEST_F(QtDisplayTest, TypingAndLeavingAnEntryIsAccepted) {
+  Demo d;
+  Open(d.w);
+  Outcome out = Clerk(d.w, [&] {
+    auto* edit = Widget<QLineEdit>(d.w, "?EMP:EMPLEADO");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "0042");
+    QTest::keyClick(edit, Qt::Key_Tab);
+  });
+  ASSERT_EQ(out.actions.size(), 5u);
+  EXPECT_EQ(out.actions[3].kind, K::kType);
+  EXPECT_EQ(out.actions[3].text, "0042");
+  EXPECT_EQ(out.actions[4].kind, K::kLeave);
+  EXPECT_EQ(out.actions[4].field, d.code_entry);
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.code_entry));
+  EXPECT_EQ(d.code, "0042");
+
+  // Enter leaves the field too; the entry then shows the value as its picture writes it.
+  out = Clerk(d.w, [&] {
+    auto* edit = Widget<QLineEdit>(d.w, "?EMP:SALARIO");
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, "2500000");
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.salary_entry));
+  EXPECT_EQ(d.salary, 2500000);
+  Clerk(d.w, [&] { EXPECT_EQ(Widget<QLineEdit>(d.w, "?EMP:SALARIO")->text(), "2,500,000.00"); });
+
+  // A text that is not a date is refused: the variable keeps its value.
+  out = Clerk(d.w, [&] {
+    auto* edit = Widget<QLineEdit>(d.w, "?EMP:F_INGRESO");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "31.02.2024");
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  EXPECT_TRUE(Has(out.events, EventKind::kRejected, d.joined_entry));
+  EXPECT_EQ(d.joined.day_number(), 80000);
+
+  // The spin's arrow steps the value and types it.
+  out = Clerk(d.w, [&] {
+    auto* spin = Widget<QWidget>(d.w, "?EMP:HIJOS");
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Return);
+  });
+  EXPECT_EQ(d.children, 3);
+}
+
+TEST_F(QtDisplayTest, ButtonsChoicesTabsRowsAndKeysComeBackAsActions) {
+  Demo d;
+  Open(d.w);
+  Outcome out = Clerk(d.w, [&] {
+    QTest::mouseClick(Widget<QPushButton>(d.w, "?OK"), Qt::LeftButton);
+    auto* combo = Widget<QComboBox>(d.w, "?EMP:SEXO");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Up);  // Femenino to Masculino
+    QTest::mouseClick(Widget<QCheckBox>(d.w, "?EMP:ACTIVO"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO1"), Qt::LeftButton);
+    auto* edit = Widget<QLineEdit>(d.w, "?EMP:EMPLEADO");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F12, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_F11, Qt::AltModifier);  // not alerted: no action
+  });
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.ok));
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.sex_list));
+  EXPECT_EQ(d.sex, "M");
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.active_check));
+  EXPECT_EQ(d.active, "N");
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.option));
+  EXPECT_EQ(d.kind, "F");
+  EXPECT_TRUE(Has(out.events, EventKind::kAlertKey, d.code_entry, kAltF12));
+  EXPECT_FALSE(Has(out.events, EventKind::kAlertKey, d.code_entry, kAltF11));
+
+  out = Clerk(d.w, [&] {
+    QTabBar* bar = Widget<QTabWidget>(d.w, "?CURRENTTAB")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  });
+  EXPECT_TRUE(Has(out.events, EventKind::kNewSelection, d.sheet));
+  EXPECT_EQ(d.w[d.sheet].selection, 2);
+
+  auto* table = Widget<QTableView>(d.w, "?List");
+  auto row_point = [&](int row) { return table->visualRect(table->model()->index(row, 1)).center(); };
+  out = Clerk(d.w, [&] { QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row_point(1)); });
+  EXPECT_TRUE(Has(out.events, EventKind::kNewSelection, d.list));
+  EXPECT_EQ(d.w[d.list].selection, 2);
+
+  out = Clerk(d.w, [&] {
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    // A double click is a click, then the second press.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row_point(2));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row_point(2));
+  });
+  ASSERT_FALSE(out.actions.empty());
+  EXPECT_EQ(out.actions.back().kind, K::kDoubleClickRow);
+  EXPECT_EQ(out.actions.back().row, 3);
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.list));
+
+  out = Clerk(d.w, [&] {
+    QHeaderView* header = table->horizontalHeader();
+    int x = header->sectionViewportPosition(3) + 5;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(x, header->height() - 4));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() - 4));
+  });
+  ASSERT_EQ(out.actions.size(), 2u);
+  EXPECT_EQ(out.actions[0].kind, K::kHeaderClick);
+  EXPECT_EQ(out.actions[0].column, 4);
+  EXPECT_EQ(out.actions[0].key, kShiftMouseLeft);
+  EXPECT_EQ(out.actions[1].key, 0);
+  EXPECT_TRUE(Has(out.events, EventKind::kHeaderPressed, d.list, kShiftMouseLeft));
+}
+
+TEST_F(QtDisplayTest, ListKeysPastTheRowsScrollTheBrowse) {
+  Demo d;
+  d.w[d.sheet].selection = 2;
+  Open(d.w);
+  auto* table = Widget<QTableView>(d.w, "?List");
+  struct Case {
+    int selection;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    K kind;
+    int row;              // kChooseRow
+    EventKind scroll;     // kScroll
+  };
+  const Case cases[] = {
+      {1, Qt::Key_Down, {}, K::kChooseRow, 2, EventKind::kNone},
+      {3, Qt::Key_Down, {}, K::kScroll, 0, EventKind::kScrollDown},  // Down on the last row
+      {2, Qt::Key_Up, {}, K::kChooseRow, 1, EventKind::kNone},
+      {1, Qt::Key_Up, {}, K::kScroll, 0, EventKind::kScrollUp},      // Up on the first row
+      {2, Qt::Key_PageDown, {}, K::kScroll, 0, EventKind::kPageDown},
+      {2, Qt::Key_PageUp, {}, K::kScroll, 0, EventKind::kPageUp},
+      {2, Qt::Key_Home, Qt::ControlModifier, K::kScroll, 0, EventKind::kScrollTop},
+      {2, Qt::Key_End, Qt::ControlModifier, K::kScroll, 0, EventKind::kScrollBottom},
+      {1, Qt::Key_End, {}, K::kChooseRow, 3, EventKind::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QTest::toString(QKeySequence(c.key | c.modifiers)));
+    d.w[d.list].selection = c.selection;
+    d.w.Touch();
+    Outcome out = Clerk(d.w, [&] {
+      table->setFocus();
+      QTest::keyClick(table, c.key, c.modifiers);
+    });
+    ASSERT_EQ(out.actions.size(), 1u);
+    EXPECT_EQ(out.actions[0].kind, c.kind);
+    if (c.kind == K::kChooseRow) {
+      EXPECT_EQ(out.actions[0].row, c.row);
+    } else {
+      EXPECT_TRUE(Has(out.events, c.scroll, d.list));
+    }
+  }
+
+  // The wheel at the end of the rows asks for more.
+  Outcome out = Clerk(d.w, [&] {
+    QWheelEvent wheel(QPointF(20, 20), table->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(table->viewport(), &wheel);
+  });
+  EXPECT_TRUE(Has(out.events, EventKind::kScrollDown, d.list));
+}
+
+TEST_F(QtDisplayTest, NestedWindowsEachWaitInTheirOwnLoop) {
+  Demo outer;
+  Open(outer.w);
+  Outcome first = Clerk(outer.w, [&] { QTest::mouseClick(Widget<QPushButton>(outer.w, "?CallLookup"), Qt::LeftButton); });
+  ASSERT_TRUE(Has(first.events, EventKind::kAccepted, outer.lookup));
+
+  // The lookup the button opens: the newest window is the modal one.
+  Window lookup("Seleccionar Empleado");
+  EmployeeRows rows;
+  int list = lookup.AddList("?Browse", kFormat, &rows);
+  int select = lookup.AddButton("?Select", "&Seleccionar");
+  Open(lookup);
+  EXPECT_EQ(QApplication::activeModalWidget(), View(lookup));
+  Outcome inner = Clerk(lookup, [&] {
+    auto* table = Widget<QTableView>(lookup, "?Browse");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+    QTest::mouseClick(Widget<QPushButton>(lookup, "?Select"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(Has(inner.events, EventKind::kNewSelection, list));
+  EXPECT_TRUE(Has(inner.events, EventKind::kAccepted, select));
+  display.Close(lookup);
+  EXPECT_EQ(View(lookup), nullptr);
+
+  // Back in the form: its loop sees only its own actions.
+  Outcome back = Clerk(outer.w, [&] { QTest::mouseClick(Widget<QPushButton>(outer.w, "?OK"), Qt::LeftButton); });
+  ASSERT_EQ(back.actions.size(), 1u);
+  EXPECT_EQ(back.actions[0].field, outer.ok);
+
+  // Closing the window with its close box is the clerk's kClose.
+  QTimer::singleShot(0, [&] { View(outer.w)->close(); });
+  EXPECT_EQ(display.WaitAction(outer.w).kind, K::kClose);
+  EXPECT_NE(View(outer.w), nullptr);  // the window's loop closes it, not Qt
+}
+
+TEST_F(QtDisplayTest, MessageBoxShowsLinesAndAnswersTheDefaultButton) {
+  QString text, caption;
+  QStringList buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    caption = box->windowTitle();
+    icon = box->icon();
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    box->defaultButton()->click();
+  });
+  int answer = display.Message({"Define Seguridad en KPER| para el Procedimiento :| ? XPER_BRWEMP",
+                                "KPER VERSION 7.0", Icon::kQuestion, kButtonYes | kButtonCancel, kButtonCancel});
+  EXPECT_EQ(answer, kButtonCancel);
+  EXPECT_EQ(text, "Define Seguridad en KPER\n para el Procedimiento :\n ? XPER_BRWEMP");
+  EXPECT_EQ(caption, "KPER VERSION 7.0");
+  EXPECT_EQ(icon, QMessageBox::Question);
+  buttons.sort();
+  EXPECT_EQ(buttons, QStringList({"&Cancelar", "&Sí"}));
+
+  // Through MESSAGE, the current display: Yes clicked.
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_EQ(MESSAGE("Empleados NO SE BORRAN ", "Atencion", Icon::kInformation, kButtonYes | kButtonCancel,
+                    kButtonCancel),
+            kButtonYes);
+}
+
+TEST_F(QtDisplayTest, StopCalendarAndClipboardAnswerWhatTheClerkChose) {
+  for (bool end : {true, false}) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      shown = box->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().startsWith(end ? "&Terminar" : "&Continuar")) b->click();
+    });
+    EXPECT_EQ(display.Stop("Error 90 WQBS no such column"), end);
+    EXPECT_EQ(shown, "Error 90 WQBS no such column");
+  }
+
+  QDate opened_on;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* calendar = dialog->findChild<QCalendarWidget*>();
+    opened_on = calendar->selectedDate();
+    calendar->setSelectedDate(QDate(2024, 2, 29));
+    dialog->accept();
+  });
+  std::optional<Date> picked = display.PickDate(Date(80000));
+  EXPECT_EQ(opened_on, QDate(2020, 1, 9));
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(*picked, FromCivil(2024, 2, 29));
+
+  QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+  EXPECT_FALSE(display.PickDate(Date(0)));
+
+  display.SetClipboard("Peña 0001");
+  EXPECT_EQ(display.Clipboard(), "Peña 0001");
+}
+
+TEST_F(QtDisplayTest, FileDialogProgressAndDesktopServices) {
+  std::filesystem::create_directories("/tmp/kper_qt_pick");
+  { std::ofstream("/tmp/kper_qt_pick/nómina.txt") << "x"; }
+  QStringList filters;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    static_cast<QDialog*>(dialog)->accept();  // the file it opened on is chosen
+  });
+  auto file = display.PickFile({"Abrir archivo", "Textos|*.txt;*.csv|Todos|*.*", "/tmp/kper_qt_pick/nómina.txt"});
+  EXPECT_EQ(filters, QStringList({"Textos (*.txt *.csv)", "Todos (*)"}));
+  EXPECT_EQ(file, std::optional<std::string>("/tmp/kper_qt_pick/nómina.txt"));
+
+  display.ProgressOpen("Generando archivo");
+  EXPECT_TRUE(display.ProgressUpdate(10, "Empleado 0001"));
+  QString label;
+  QTimer::singleShot(0, [&] {
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(progress, nullptr);
+    label = progress->labelText();
+    progress->cancel();
+  });
+  EXPECT_FALSE(display.ProgressUpdate(20, "Empleado 0002"));
+  EXPECT_EQ(label, "Empleado 0002");
+  display.ProgressClose();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  EXPECT_EQ(display.OpenDocument("/tmp/kper_qt_pick/no-existe.pdf"), 2);
+  EXPECT_TRUE(display.StartProgram({"true"}));
+  EXPECT_FALSE(display.StartProgram({}));
+}
+
+TEST(QtKeyMap, QtKeysBecomeTheRuntimesKeyCodes) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+  };
+  const Case cases[] = {
+      {Qt::Key_F12, Qt::AltModifier, kAltF12},
+      {Qt::Key_F11, Qt::AltModifier, kAltF11},
+      {Qt::Key_F10, Qt::ControlModifier, kCtrlF10},
+      {Qt::Key_Apostrophe, Qt::ControlModifier, kHistoryKey},
+      {Qt::Key_QuoteDbl, Qt::ControlModifier | Qt::ShiftModifier, kHistoryKey + kShift},  // the same key shifted
+      {Qt::Key_Return, Qt::NoModifier, kEnterKey},
+      {Qt::Key_Enter, Qt::KeypadModifier, kEnterKey},
+      {Qt::Key_Escape, Qt::NoModifier, kEscKey},
+      {Qt::Key_A, Qt::ShiftModifier, 65 + kShift},
+      {Qt::Key_1, Qt::ControlModifier | Qt::AltModifier, 49 + kCtrl + kAlt},
+      {Qt::Key_Backtab, Qt::NoModifier, 9 + kShift},
+      {Qt::Key_Shift, Qt::ShiftModifier, 0},  // a modifier alone is no key
+      {Qt::Key_Eacute, Qt::NoModifier, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RuntimeKeyCode(c.key, c.modifiers), c.code) << "Qt key " << c.key;
+}
+
+TEST_F(QtDisplayTest, ListModelTellsWhatChangedInTheRows) {
+  EmployeeRows rows;
+  std::string error;
+  auto format = ListFormat::Parse(kFormat, &error);
+  ASSERT_TRUE(format) << error;
+  ListModel model;
+  EXPECT_EQ(model.Load(*format, &rows), ListModel::Change::kShape);
+  EXPECT_EQ(model.Load(*format, &rows), ListModel::Change::kNone);
+  // Two header rows when the format has groups: the group's above its columns.
+  GroupedHeader header;
+  header.setModel(&model);
+  int one_row = header.sizeHint().height();
+  header.SetGroups(model.groups());
+  EXPECT_EQ(header.sizeHint().height(), 2 * one_row);
+
+  rows.rows[1][3] = "10";
+  EXPECT_EQ(model.Load(*format, &rows), ListModel::Change::kCells);
+  EXPECT_EQ(model.index(1, 3).data().toString(), "10.00");
+  rows.rows.pop_back();
+  EXPECT_EQ(model.Load(*format, &rows), ListModel::Change::kShape);
+  EXPECT_EQ(model.rowCount(), 2);
+  // A format swapped at run time brings its own columns.
+  auto narrow = ListFormat::Parse("40L~Código~@s10@", &error);
+  EXPECT_EQ(model.Load(*narrow, &rows), ListModel::Change::kShape);
+  EXPECT_EQ(model.columnCount(), 1);
+  EXPECT_EQ(model.Load(*narrow, nullptr), ListModel::Change::kShape);
+  EXPECT_EQ(model.rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace kper::ui

@@ -1,0 +1,897 @@
+#include "platform/qt/window_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/qt/key_map.h"
+#include "platform/qt/list_model.h"
+#include "platform/qt/picture_spin.h"
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/text.h"
+#include "platform/ui/keycodes.h"
+
+namespace kper::ui {
+namespace {
+
+using K = ClerkAction::Kind;
+
+constexpr const char* kFeqProperty = "kper_feq";
+constexpr int kStatusZones = 8;  // the model has no zone count: the zones up to the last one with text show
+constexpr int kImageWidth = 120;
+constexpr int kImageHeight = 150;
+constexpr int kWidestEntry = 60;  // characters; a longer entry scrolls within this width
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+ClerkAction Action(K kind, int field, std::string text = {}) {
+  ClerkAction a;
+  a.kind = kind;
+  a.field = field;
+  a.text = std::move(text);
+  return a;
+}
+
+bool IsLookupButton(const Control& c) {
+  if (c.kind != ControlKind::kButton) return false;
+  std::string t = CLIP(LEFT(Replace(c.text, "&", "")));
+  return t == "..." || t == "C";
+}
+
+bool IsEntry(ControlKind k) {
+  return k == ControlKind::kEntry || k == ControlKind::kSpin || k == ControlKind::kDropList ||
+         k == ControlKind::kTextBox;
+}
+
+bool IsContainer(ControlKind k) {
+  return k == ControlKind::kTab || k == ControlKind::kGroup || k == ControlKind::kOption;
+}
+
+// Characters an entry shows.
+int EntryChars(const Control& c) {
+  int n = 20;
+  if (c.width > 0)
+    n = c.width;
+  else if (c.picture)
+    n = c.picture->width;
+  else if (c.use.capacity() > 0)
+    n = static_cast<int>(c.use.capacity());
+  return std::clamp(n, 4, kWidestEntry);
+}
+
+// What an entry takes: the same cut the window model makes of a typed text.
+int MaxLength(const Control& c) {
+  std::size_t width = 0;
+  if (c.picture && c.picture->kind == Picture::Kind::kString) width = static_cast<std::size_t>(c.picture->width);
+  if (c.width > 0) width = static_cast<std::size_t>(c.width);
+  if (c.use.capacity() > 0 && (width == 0 || c.use.capacity() < width)) width = c.use.capacity();
+  return static_cast<int>(width);
+}
+
+// A button without text shows its icon's name ("Exits.ico" shows "Exits").
+QString ButtonText(const Control& c) {
+  if (!c.text.empty() || c.icon.empty()) return Q(c.text);
+  std::string name = c.icon[0] == '~' ? c.icon.substr(1) : c.icon;
+  return Q(std::filesystem::path(name).stem().string());
+}
+
+void SetBold(QWidget* w, bool bold) {
+  QFont f = w->font();
+  if (f.bold() == bold) return;
+  f.setBold(bold);
+  w->setFont(f);
+}
+
+void SetLabel(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+  return CompareText(Utf8ToCp1252(a), Utf8ToCp1252(b)) == 0;
+}
+
+struct Flag {
+  explicit Flag(bool& f) : f_(f), was_(f) { f_ = true; }
+  ~Flag() { f_ = was_; }
+  bool& f_;
+  bool was_;
+};
+
+}  // namespace
+
+WindowView::WindowView(const Window& window, std::function<void(const WindowView&)> acted,
+                       std::function<void(std::exception_ptr)> failed)
+    : QWidget(nullptr, Qt::Window), window_(window), acted_(std::move(acted)), failed_(std::move(failed)) {
+  Build();
+}
+
+WindowView::~WindowView() {
+  // Children go while this object is whole, so that no signal of theirs
+  // reaches a handler of a half-destroyed window.
+  closing_ = true;
+  const QObjectList children_now = children();
+  for (QObject* child : children_now) delete child;
+}
+
+void WindowView::Build() {
+  int n = window_.count();
+  shown_.assign(static_cast<std::size_t>(n) + 1, Shown{});
+  kids_.assign(static_cast<std::size_t>(n) + 1, {});
+  for (int f = 1; f <= n; ++f) {
+    const Control& c = window_[f];
+    int p = c.parent;
+    if (c.kind == ControlKind::kTab) {
+      if (p >= 1 && p <= n && window_[p].kind == ControlKind::kSheet) kids_[static_cast<std::size_t>(p)].push_back(f);
+      continue;
+    }
+    // A control stands in its nearest tab, group or option; anything else is the window's.
+    while (p >= 1 && p <= n && !IsContainer(window_[p].kind)) p = window_[p].parent;
+    if (p < 1 || p > n) p = 0;
+    kids_[static_cast<std::size_t>(p)].push_back(f);
+  }
+
+  auto* root = new QVBoxLayout(this);
+  auto* body = new QWidget(this);
+  auto* grid = new QGridLayout(body);
+  grid->setContentsMargins(0, 0, 0, 0);
+  root->addWidget(body, 1);
+  button_bar_ = new QHBoxLayout;
+  button_bar_->addStretch(1);
+  root->addLayout(button_bar_);
+  status_bar_ = new QStatusBar(this);
+  status_bar_->setSizeGripEnabled(false);
+  root->addWidget(status_bar_);
+  Place(0, body, grid);
+
+  // A prompt named after its control ("?X:PROMPT") labels it wherever it stands.
+  for (int f = 1; f <= n; ++f) {
+    const Control& c = window_[f];
+    if (c.kind != ControlKind::kPrompt || shown_[static_cast<std::size_t>(f)].partner) continue;
+    std::string upper = UPPER(c.name);
+    const std::string suffix = ":PROMPT";
+    if (upper.size() <= suffix.size() || upper.compare(upper.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    int partner = window_.Feq(c.name.substr(0, c.name.size() - suffix.size()));
+    if (partner) shown_[static_cast<std::size_t>(f)].partner = partner;
+  }
+}
+
+void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
+  enum class After { kNothing, kPrompt, kEntry, kButtons, kRadio, kOther };
+  After after = After::kNothing;
+  int row = -1, col = 0, columns = 2;
+  bool expanding = false;
+  QHBoxLayout* button_row = nullptr;
+  int prompt = 0;
+  const auto& kids = kids_[static_cast<std::size_t>(container)];
+  int radios = static_cast<int>(
+      std::count_if(kids.begin(), kids.end(), [&](int f) { return window_[f].kind == ControlKind::kRadio; }));
+  auto new_row = [&] {
+    ++row;
+    col = 0;
+  };
+
+  for (int f : kids) {
+    const Control& c = window_[f];
+    bool beside_entry = IsLookupButton(c) && after == After::kEntry;
+    if (c.kind == ControlKind::kButton && container == 0 && !beside_entry) {
+      button_bar_->addWidget(Make(c, this));
+      continue;
+    }
+    QWidget* w = Make(c, host);
+    switch (c.kind) {
+      case ControlKind::kPrompt:
+        new_row();
+        grid->addWidget(w, row, 0);
+        col = 1;
+        after = After::kPrompt;
+        prompt = f;
+        break;
+      case ControlKind::kButton:
+        if (beside_entry) {
+          grid->addWidget(w, row, col++);
+          break;
+        }
+        if (after != After::kButtons) {
+          new_row();
+          button_row = new QHBoxLayout;
+          button_row->addStretch(1);
+          grid->addLayout(button_row, row, 0, 1, -1);
+          after = After::kButtons;
+        }
+        button_row->addWidget(w);
+        break;
+      case ControlKind::kRadio:
+        if (after == After::kRadio && radios <= 3) {
+          grid->addWidget(w, row, col++);
+        } else {
+          new_row();
+          grid->addWidget(w, row, 0);
+          col = 1;
+        }
+        after = After::kRadio;
+        break;
+      case ControlKind::kGroup:
+      case ControlKind::kSheet:
+      case ControlKind::kList:
+        if (after == After::kPrompt && c.kind == ControlKind::kList) {
+          // A prompt over a list is its caption: its hot key goes to the list.
+          static_cast<QLabel*>(shown_[static_cast<std::size_t>(prompt)].widget)->setBuddy(w);
+          shown_[static_cast<std::size_t>(prompt)].partner = f;
+        }
+        new_row();
+        grid->addWidget(w, row, 0, 1, -1);
+        if (c.kind != ControlKind::kGroup) {
+          grid->setRowStretch(row, 1);
+          expanding = true;
+        }
+        after = After::kOther;
+        break;
+      default:
+        if (after == After::kPrompt) {
+          grid->addWidget(w, row, 1, Qt::AlignLeft);
+          col = 2;
+          auto* label = static_cast<QLabel*>(shown_[static_cast<std::size_t>(prompt)].widget);
+          if (w->focusPolicy() != Qt::NoFocus) label->setBuddy(w);
+          shown_[static_cast<std::size_t>(prompt)].partner = f;
+          shown_[static_cast<std::size_t>(f)].prompt = label;
+          after = IsEntry(c.kind) ? After::kEntry : After::kOther;
+        } else if (c.kind == ControlKind::kString && after == After::kEntry) {
+          grid->addWidget(w, row, col++, Qt::AlignLeft);
+        } else if (IsEntry(c.kind) || c.kind == ControlKind::kCheck) {
+          new_row();
+          grid->addWidget(w, row, 1, Qt::AlignLeft);
+          col = 2;
+          after = IsEntry(c.kind) ? After::kEntry : After::kOther;
+        } else {
+          new_row();
+          grid->addWidget(w, row, 0, 1, -1, Qt::AlignLeft);
+          col = 1;
+          after = After::kOther;
+        }
+        break;
+    }
+    columns = std::max(columns, col);
+  }
+  // What is left over goes to an empty last column and row, so the controls stay together.
+  grid->setColumnStretch(columns, 1);
+  if (!expanding) grid->setRowStretch(row + 1, 1);
+}
+
+QWidget* WindowView::Make(const Control& c, QWidget* host) {
+  QWidget* w = nullptr;
+  QFontMetrics fm(font());
+  int char_width = fm.horizontalAdvance(QLatin1Char('0'));
+  switch (c.kind) {
+    case ControlKind::kPrompt:
+    case ControlKind::kString: {
+      auto* label = new QLabel(host);
+      label->setTextFormat(Qt::PlainText);  // the system's texts are never markup
+      w = label;
+      break;
+    }
+    case ControlKind::kEntry: {
+      auto* edit = new QLineEdit(host);
+      edit->setFixedWidth(char_width * (EntryChars(c) + 1) + 12);
+      if (int max = MaxLength(c)) edit->setMaxLength(max);
+      if (c.picture && c.picture->kind == Picture::Kind::kNumber) edit->setAlignment(Qt::AlignRight);
+      w = edit;
+      break;
+    }
+    case ControlKind::kSpin: {
+      auto* spin = new PictureSpin(c.picture, host);
+      spin->setFixedWidth(char_width * (EntryChars(c) + 1) + 32);
+      w = spin;
+      break;
+    }
+    case ControlKind::kTextBox: {
+      auto* text = new QPlainTextEdit(host);
+      text->setTabChangesFocus(true);
+      text->setFixedSize(char_width * 40, fm.lineSpacing() * 4 + 12);
+      w = text;
+      break;
+    }
+    case ControlKind::kDropList:
+      w = new QComboBox(host);
+      break;
+    case ControlKind::kCheck:
+      w = new QCheckBox(host);
+      break;
+    case ControlKind::kRadio:
+      w = new QRadioButton(host);
+      break;
+    case ControlKind::kButton: {
+      auto* button = new QPushButton(host);
+      button->setAutoDefault(false);
+      QIcon icon = IconFor(c.icon);
+      if (!icon.isNull()) button->setIcon(icon);
+      // "..." and "C" beside an entry stay small.
+      if (IsLookupButton(c))
+        button->setFixedWidth(std::max(fm.height() + 10, fm.horizontalAdvance(ButtonText(c)) + 16));
+      w = button;
+      break;
+    }
+    case ControlKind::kOption:
+    case ControlKind::kGroup: {
+      auto* box = new QGroupBox(host);
+      auto* grid = new QGridLayout(box);
+      Place(c.feq, box, grid);
+      w = box;
+      break;
+    }
+    case ControlKind::kSheet: {
+      auto* tabs = new QTabWidget(host);
+      for (int tab : kids_[static_cast<std::size_t>(c.feq)]) {
+        auto* page = new QWidget(tabs);
+        page->setProperty(kFeqProperty, tab);
+        page->setObjectName(Q(window_[tab].name));
+        auto* grid = new QGridLayout(page);
+        Shown& s = shown_[static_cast<std::size_t>(tab)];
+        s.widget = page;
+        s.tabs = tabs;
+        Place(tab, page, grid);
+        tabs->addTab(page, Q(window_[tab].text));
+      }
+      w = tabs;
+      break;
+    }
+    case ControlKind::kList:
+      w = MakeList(c, host);
+      break;
+    case ControlKind::kImage: {
+      auto* label = new QLabel(host);
+      label->setFixedSize(kImageWidth, kImageHeight);
+      label->setFrameShape(QFrame::StyledPanel);
+      label->setAlignment(Qt::AlignCenter);
+      w = label;
+      break;
+    }
+    case ControlKind::kProgress: {
+      auto* bar = new QProgressBar(host);
+      bar->setRange(0, 100);
+      w = bar;
+      break;
+    }
+    case ControlKind::kTab:
+      break;
+  }
+  if (!w) return nullptr;
+  w->setProperty(kFeqProperty, c.feq);
+  w->setObjectName(Q(c.name));
+  shown_[static_cast<std::size_t>(c.feq)].widget = w;
+  Connect(c, w);
+  return w;
+}
+
+QWidget* WindowView::MakeList(const Control& c, QWidget* host) {
+  auto* table = new QTableView(host);
+  auto* model = new ListModel(table);
+  auto* header = new GroupedHeader(table);
+  table->setHorizontalHeader(header);
+  table->setModel(model);
+  table->setItemDelegate(new CellDelegate(table));
+  table->verticalHeader()->hide();
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setTabKeyNavigation(false);
+  table->setWordWrap(false);
+  header->setStretchLastSection(true);
+  header->viewport()->installEventFilter(this);
+  table->viewport()->installEventFilter(this);
+  Shown& s = shown_[static_cast<std::size_t>(c.feq)];
+  s.table = table;
+  s.model = model;
+  s.header = header;
+  return table;
+}
+
+void WindowView::Connect(const Control& c, QWidget* w) {
+  int f = c.feq;
+  switch (c.kind) {
+    case ControlKind::kEntry:
+      connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this, [this, f](const QString& text) {
+        if (!Quiet()) Guard([&] { Push(Action(K::kType, f, text.toStdString())); });
+      });
+      w->installEventFilter(this);
+      break;
+    case ControlKind::kSpin:
+      connect(static_cast<PictureSpin*>(w), &PictureSpin::typed, this, [this, f](const QString& text) {
+        if (!Quiet()) Guard([&] { Push(Action(K::kType, f, text.toStdString())); });
+      });
+      w->installEventFilter(this);
+      break;
+    case ControlKind::kTextBox: {
+      auto* text = static_cast<QPlainTextEdit*>(w);
+      connect(text, &QPlainTextEdit::textChanged, this, [this, f, text] {
+        if (!Quiet()) Guard([&] { Push(Action(K::kType, f, text->toPlainText().toStdString())); });
+      });
+      w->installEventFilter(this);
+      break;
+    }
+    case ControlKind::kDropList: {
+      auto* combo = static_cast<QComboBox*>(w);
+      connect(combo, &QComboBox::activated, this, [this, f, combo](int index) {
+        if (!Quiet()) Guard([&] { Push(Action(K::kChoose, f, combo->itemText(index).toStdString())); });
+      });
+      break;
+    }
+    case ControlKind::kCheck:
+      connect(static_cast<QCheckBox*>(w), &QCheckBox::clicked, this, [this, f](bool checked) {
+        if (!Quiet()) Guard([&] { Push(Action(K::kChoose, f, checked ? "1" : "0")); });
+      });
+      break;
+    case ControlKind::kRadio:
+      connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, this, [this, f] {
+        if (!Quiet()) Guard([&] { Push(Action(K::kChoose, f)); });
+      });
+      break;
+    case ControlKind::kButton:
+      connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, f] {
+        if (!Quiet()) Guard([&] { Push(Action(K::kPress, f)); });
+      });
+      break;
+    case ControlKind::kSheet: {
+      auto* tabs = static_cast<QTabWidget*>(w);
+      connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int index) {
+        if (Quiet() || index < 0) return;
+        Guard([&] {
+          if (int tab = FeqOf(tabs->widget(index))) Push(Action(K::kChooseTab, tab));
+        });
+      });
+      break;
+    }
+    case ControlKind::kList: {
+      Shown& s = shown_[static_cast<std::size_t>(f)];
+      connect(s.table, &QAbstractItemView::pressed, this, [this, f](const QModelIndex& index) {
+        if (Quiet() || !index.isValid()) return;
+        Guard([&] {
+          if (index.row() + 1 == window_[f].selection) return;
+          ClerkAction a = Action(K::kChooseRow, f);
+          a.row = index.row() + 1;
+          Push(a);
+        });
+      });
+      connect(s.table, &QAbstractItemView::doubleClicked, this, [this, f](const QModelIndex& index) {
+        if (Quiet() || !index.isValid()) return;
+        Guard([&] {
+          ClerkAction a = Action(K::kDoubleClickRow, f);
+          a.row = index.row() + 1;
+          Push(a);
+        });
+      });
+      connect(s.header, &QHeaderView::sectionClicked, this, [this, f](int section) {
+        if (Quiet()) return;
+        Guard([&] {
+          ClerkAction a = Action(K::kHeaderClick, f);
+          a.column = section + 1;
+          a.key = header_modifiers_ & Qt::ShiftModifier     ? kShiftMouseLeft
+                  : header_modifiers_ & Qt::ControlModifier ? kCtrlMouseLeft
+                                                            : 0;
+          Push(a);
+        });
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowView::Sync() {
+  if (closing_) return;
+  Flag quiet(syncing_);
+  // Every control, every time: a refused action leaves the revision as it
+  // was, a procedure may set a control's fields without touching it, and rows
+  // have no revision at all. Nothing is set that already shows.
+  QString title = Q(window_.title());
+  if (windowTitle() != title) setWindowTitle(title);
+  for (const auto& c : window_.controls()) {
+    SyncControl(*c);
+    if (c->kind == ControlKind::kList) SyncList(*c);
+  }
+  // Sheets after their tabs: hiding a tab moves Qt's current tab.
+  for (const auto& c : window_.controls()) {
+    if (c->kind != ControlKind::kSheet) continue;
+    auto* tabs = static_cast<QTabWidget*>(shown_[static_cast<std::size_t>(c->feq)].widget);
+    int index = c->selection - 1;
+    if (index >= 0 && index < tabs->count() && tabs->currentIndex() != index && tabs->isTabVisible(index))
+      tabs->setCurrentIndex(index);
+  }
+  SyncStatus();
+  // The model's focus moves the clerk only when the model moved it.
+  int focus = window_.focus();
+  if (focus != synced_focus_ && focus >= 1 && focus <= window_.count()) {
+    const Control& c = window_[focus];
+    QWidget* target = shown_[static_cast<std::size_t>(focus)].widget;
+    if (c.kind != ControlKind::kTab && target && target->isVisibleTo(this) && target->isEnabled())
+      target->setFocus(Qt::OtherFocusReason);
+  }
+  synced_focus_ = focus;
+}
+
+void WindowView::SyncControl(const Control& c) {
+  Shown& s = shown_[static_cast<std::size_t>(c.feq)];
+  if (!s.widget) return;
+  if (c.kind == ControlKind::kTab) {
+    int index = s.tabs->indexOf(s.widget);
+    if (s.tabs->isTabVisible(index) == c.hidden) s.tabs->setTabVisible(index, !c.hidden);
+    if (s.tabs->isTabEnabled(index) == c.disabled) s.tabs->setTabEnabled(index, !c.disabled);
+    if (s.tabs->tabText(index) != Q(c.text)) s.tabs->setTabText(index, Q(c.text));
+    return;
+  }
+  QWidget* w = s.widget;
+  if (w->isHidden() != c.hidden) w->setVisible(!c.hidden);
+  // Choices have no read-only look of their own: they show it as disabled.
+  bool choice = c.kind == ControlKind::kDropList || c.kind == ControlKind::kCheck ||
+                c.kind == ControlKind::kRadio || c.kind == ControlKind::kOption;
+  bool disabled = c.disabled || (choice && c.read_only);
+  if (w->testAttribute(Qt::WA_ForceDisabled) != disabled) w->setEnabled(!disabled);
+  if (w->toolTip() != Q(c.tip)) w->setToolTip(Q(c.tip));
+
+  switch (c.kind) {
+    case ControlKind::kPrompt: {
+      auto* label = static_cast<QLabel*>(w);
+      SetLabel(label, Q(c.text));
+      SetBold(label, c.required || (s.partner && window_[s.partner].required));
+      break;
+    }
+    case ControlKind::kString:
+      SetLabel(static_cast<QLabel*>(w), Q(c.use.IsSet() ? c.contents : c.text));
+      break;
+    case ControlKind::kEntry: {
+      auto* edit = static_cast<QLineEdit*>(w);
+      QString text = Q(c.contents);
+      if (edit->text() != text) edit->setText(text);
+      if (edit->isReadOnly() != c.read_only) edit->setReadOnly(c.read_only);
+      break;
+    }
+    case ControlKind::kSpin: {
+      auto* spin = static_cast<PictureSpin*>(w);
+      QString text = Q(c.contents);
+      if (spin->Text() != text) spin->SetText(text);
+      if (spin->isReadOnly() != c.read_only) spin->setReadOnly(c.read_only);
+      break;
+    }
+    case ControlKind::kTextBox: {
+      auto* box = static_cast<QPlainTextEdit*>(w);
+      QString text = Q(Replace(c.contents, "\r\n", "\n"));
+      if (box->toPlainText() != text) box->setPlainText(text);
+      if (box->isReadOnly() != c.read_only) box->setReadOnly(c.read_only);
+      break;
+    }
+    case ControlKind::kDropList: {
+      auto* combo = static_cast<QComboBox*>(w);
+      bool same = combo->count() == static_cast<int>(c.choices.size());
+      for (int i = 0; same && i < combo->count(); ++i)
+        same = combo->itemText(i) == Q(c.choices[static_cast<std::size_t>(i)].text);
+      if (!same) {
+        combo->clear();
+        for (const auto& ch : c.choices) combo->addItem(Q(ch.text));
+      }
+      int index = -1;
+      for (std::size_t i = 0; i < c.choices.size() && index < 0; ++i)
+        if (c.choices[i].text == c.contents) index = static_cast<int>(i);
+      // A value that is none of the choices shows as it is, in grey.
+      if (index < 0 && combo->placeholderText() != Q(c.contents)) combo->setPlaceholderText(Q(c.contents));
+      if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+      break;
+    }
+    case ControlKind::kCheck: {
+      auto* check = static_cast<QCheckBox*>(w);
+      if (check->text() != Q(c.text)) check->setText(Q(c.text));
+      bool on = c.contents == "1";
+      if (check->isChecked() != on) check->setChecked(on);
+      if (!s.prompt) SetBold(check, c.required);
+      break;
+    }
+    case ControlKind::kRadio: {
+      auto* radio = static_cast<QRadioButton*>(w);
+      if (radio->text() != Q(c.text)) radio->setText(Q(c.text));
+      break;
+    }
+    case ControlKind::kButton: {
+      auto* button = static_cast<QPushButton*>(w);
+      if (button->text() != ButtonText(c)) button->setText(ButtonText(c));
+      break;
+    }
+    case ControlKind::kOption:
+    case ControlKind::kGroup: {
+      auto* box = static_cast<QGroupBox*>(w);
+      if (box->title() != Q(c.text)) box->setTitle(Q(c.text));
+      if (c.kind == ControlKind::kOption) SyncRadios(c);
+      break;
+    }
+    case ControlKind::kImage:
+      if (s.image != c.image_file) {
+        s.image = c.image_file;
+        auto* label = static_cast<QLabel*>(w);
+        QPixmap pixmap;
+        if (!CLIP(c.image_file).empty()) pixmap.load(Q(ResolvePath(CLIP(c.image_file)).string()));
+        if (pixmap.isNull())
+          label->clear();
+        else
+          label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      }
+      break;
+    case ControlKind::kProgress: {
+      auto* bar = static_cast<QProgressBar*>(w);
+      int value = std::clamp(c.progress, 0, 100);
+      if (bar->value() != value) bar->setValue(value);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowView::SyncRadios(const Control& option) {
+  std::vector<QRadioButton*> radios;
+  QRadioButton* on = nullptr;
+  for (int f : kids_[static_cast<std::size_t>(option.feq)]) {
+    const Control& c = window_[f];
+    if (c.kind != ControlKind::kRadio) continue;
+    auto* radio = static_cast<QRadioButton*>(shown_[static_cast<std::size_t>(f)].widget);
+    radios.push_back(radio);
+    if (!on && SameText(option.contents, c.value)) on = radio;
+  }
+  if (on) {
+    if (!on->isChecked()) on->setChecked(true);
+    return;
+  }
+  // Auto-exclusive radios never uncheck the last checked one by themselves.
+  for (QRadioButton* r : radios) r->setAutoExclusive(false);
+  for (QRadioButton* r : radios) r->setChecked(false);
+  for (QRadioButton* r : radios) r->setAutoExclusive(true);
+}
+
+void WindowView::SyncList(const Control& c) {
+  Shown& s = shown_[static_cast<std::size_t>(c.feq)];
+  if (!s.model) return;
+  ListModel::Change change = s.model->Load(c.format ? *c.format : ListFormat{}, c.source);
+  if (change == ListModel::Change::kShape) ApplyColumns(c, s);
+  int rows = s.model->rowCount();
+  QItemSelectionModel* selection = s.table->selectionModel();
+  if (c.selection >= 1 && c.selection <= rows) {
+    int row = c.selection - 1;
+    int column = 0;
+    while (column + 1 < s.model->columnCount() && s.table->isColumnHidden(column)) ++column;
+    QModelIndex index = s.model->index(row, column);
+    if (change == ListModel::Change::kShape || s.table->currentIndex().row() != row || !selection->isRowSelected(row)) {
+      selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      s.table->scrollTo(index);
+    }
+  } else if (selection->hasSelection()) {
+    selection->clear();
+  }
+}
+
+void WindowView::ApplyColumns(const Control& c, Shown& s) {
+  const auto& columns = s.model->columns();
+  int total = 0;
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    const ListColumn& col = columns[static_cast<std::size_t>(i)];
+    s.table->setColumnHidden(i, col.hidden());
+    if (col.hidden()) continue;
+    int px = static_cast<int>(std::lround(col.width * kPixelsPerDialogUnit));
+    s.table->setColumnWidth(i, px);
+    s.header->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    total += px;
+  }
+  s.header->SetGroups(s.model->groups());
+  int frame = 2 * s.table->frameWidth();
+  int scroll = s.table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  s.table->setMinimumWidth(std::min(total + frame + scroll, 1000));
+  int rows = std::max(c.items, 1);
+  s.table->setMinimumHeight(s.header->sizeHint().height() + rows * s.table->verticalHeader()->defaultSectionSize() +
+                            frame);
+}
+
+void WindowView::SyncStatus() {
+  int last = 0;
+  for (int z = 1; z <= kStatusZones; ++z)
+    if (!window_.Status(z).empty()) last = z;
+  while (static_cast<int>(zones_.size()) < last) {
+    auto* label = new QLabel(status_bar_);
+    label->setTextFormat(Qt::PlainText);
+    if (zones_.empty())
+      status_bar_->addWidget(label, 1);
+    else
+      status_bar_->addPermanentWidget(label);
+    zones_.push_back(label);
+  }
+  for (int i = 0; i < static_cast<int>(zones_.size()); ++i) {
+    SetLabel(zones_[static_cast<std::size_t>(i)], Q(window_.Status(i + 1)));
+    zones_[static_cast<std::size_t>(i)]->setVisible(i < last);
+  }
+}
+
+bool WindowView::TakeAction(ClerkAction& action) {
+  if (pending_.empty()) return false;
+  action = std::move(pending_.front());
+  pending_.pop_front();
+  return true;
+}
+
+void WindowView::Push(ClerkAction action) {
+  pending_.push_back(std::move(action));
+  acted_(*this);
+}
+
+int WindowView::FeqOf(QObject* o) const {
+  for (; o && o != this; o = o->parent()) {
+    QVariant v = o->property(kFeqProperty);
+    if (v.isValid()) return v.toInt();
+  }
+  return 0;
+}
+
+bool WindowView::HandleKey(QObject* receiver, QKeyEvent* e) {
+  if (closing_) return false;
+  bool press = e->type() == QEvent::KeyPress;
+  Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  int code = RuntimeKeyCode(e->key(), mods);
+  int f = FeqOf(receiver);
+  bool taken = false;
+  Guard([&] {
+    if (code && window_.IsAlerted(code)) {
+      if (press) {
+        ClerkAction a = Action(K::kKey, f);
+        a.key = code;
+        Push(a);
+      }
+      taken = true;
+      return;
+    }
+    if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+      if (press) Push(Action(K::kClose, 0));
+      taken = true;
+      return;
+    }
+    if (!press || f < 1 || f > window_.count()) return;
+    const Control& c = window_[f];
+    bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+    if (enter && (c.kind == ControlKind::kEntry || c.kind == ControlKind::kSpin)) {
+      Push(Action(K::kLeave, f));
+      taken = true;
+    } else if (enter && c.kind == ControlKind::kButton) {
+      Push(Action(K::kPress, f));
+      taken = true;
+    } else if (c.kind == ControlKind::kList && receiver == shown_[static_cast<std::size_t>(f)].table) {
+      taken = ListKey(c, e);
+    }
+  });
+  if (taken) e->accept();
+  return taken;
+}
+
+bool WindowView::ListKey(const Control& list, QKeyEvent* e) {
+  int rows = shown_[static_cast<std::size_t>(list.feq)].model->rowCount();
+  int sel = list.selection;
+  bool ctrl = e->modifiers() & Qt::ControlModifier;
+  auto choose = [&](int row) {
+    if (row == sel || row < 1 || row > rows) return;
+    ClerkAction a = Action(K::kChooseRow, list.feq);
+    a.row = row;
+    Push(a);
+  };
+  auto scroll = [&](EventKind kind) {
+    ClerkAction a = Action(K::kScroll, list.feq);
+    a.scroll = kind;
+    Push(a);
+  };
+  switch (e->key()) {
+    case Qt::Key_Down:
+      if (sel >= 1 && sel < rows)
+        choose(sel + 1);
+      else if (sel < 1 && rows > 0)
+        choose(1);
+      else
+        scroll(EventKind::kScrollDown);
+      return true;
+    case Qt::Key_Up:
+      if (sel > 1 && sel <= rows)
+        choose(sel - 1);
+      else
+        scroll(EventKind::kScrollUp);
+      return true;
+    case Qt::Key_PageDown:
+      scroll(EventKind::kPageDown);
+      return true;
+    case Qt::Key_PageUp:
+      scroll(EventKind::kPageUp);
+      return true;
+    case Qt::Key_Home:
+      if (ctrl)
+        scroll(EventKind::kScrollTop);
+      else
+        choose(1);
+      return true;
+    case Qt::Key_End:
+      if (ctrl)
+        scroll(EventKind::kScrollBottom);
+      else
+        choose(rows);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WindowView::closeEvent(QCloseEvent* e) {
+  // The window's loop decides; the display closes it when the model says so.
+  e->ignore();
+  if (!closing_) Guard([&] { Push(Action(K::kClose, 0)); });
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* e) {
+  if (closing_) return false;
+  bool taken = false;
+  Guard([&] {
+    switch (e->type()) {
+      case QEvent::FocusOut: {
+        if (syncing_) return;
+        // Moving to another window (a lookup, a message) is not leaving the field.
+        Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+          return;
+        if (int f = FeqOf(watched)) Push(Action(K::kLeave, f));
+        return;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        if (qobject_cast<QHeaderView*>(watched->parent()))
+          header_modifiers_ = static_cast<QMouseEvent*>(e)->modifiers();
+        return;
+      case QEvent::Wheel: {
+        int f = FeqOf(watched);
+        if (syncing_ || f < 1 || qobject_cast<QHeaderView*>(watched->parent())) return;
+        QTableView* table = shown_[static_cast<std::size_t>(f)].table;
+        if (!table || !window_.IsUsable(f)) return;
+        int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        QScrollBar* bar = table->verticalScrollBar();
+        // Within the rows the view scrolls itself; past them the browse brings more.
+        ClerkAction a = Action(K::kScroll, f);
+        if (dy < 0 && bar->value() >= bar->maximum())
+          a.scroll = EventKind::kScrollDown;
+        else if (dy > 0 && bar->value() <= bar->minimum())
+          a.scroll = EventKind::kScrollUp;
+        else
+          return;
+        Push(a);
+        taken = true;
+        return;
+      }
+      default:
+        return;
+    }
+  });
+  return taken;
+}
+
+}  // namespace kper::ui
