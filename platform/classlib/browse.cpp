@@ -5,7 +5,6 @@
 
 #include "platform/classlib/window_manager.h"
 #include "platform/data/filter_sql.h"
-#include "platform/runtime/picture.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/keycodes.h"
@@ -13,8 +12,6 @@
 
 namespace kper::classlib {
 namespace {
-
-std::string Trim(const std::string& s) { return CLIP(LEFT(s)); }
 
 bool SameUniqueKey(const data::TableBuffer& t, const data::BufferSnapshot& snap) {
   int uk = t.info().unique_key;
@@ -537,22 +534,15 @@ std::string BrowseClass::Cell(std::size_t row, int column) const {
   if (row >= queue_.size() || column < 1) return {};
   const Row& r = queue_[row];
   int field = column;
-  std::string picture;
   if (wm_ && list_ >= 1 && list_ <= wm_->window().count()) {
     const auto& format = wm_->window()[list_].format;
     if (format && static_cast<std::size_t>(column) <= format->columns.size()) {
       const ui::ListColumn& c = format->columns[static_cast<std::size_t>(column - 1)];
       if (c.field_number > 0) field = c.field_number;
-      picture = c.picture;
     }
   }
   if (field < 1 || static_cast<std::size_t>(field) > r.cells.size()) return {};
-  const std::string& value = r.cells[static_cast<std::size_t>(field - 1)];
-  if (picture.empty()) return CLIP(value);
-  auto p = Picture::Parse(picture);
-  if (!p) return CLIP(value);
-  if (p->kind == Picture::Kind::kString) return CLIP(p->Format(value));
-  return Trim(p->Format(TextToNumber(value)));
+  return r.cells[static_cast<std::size_t>(field - 1)];
 }
 
 ui::CellColors BrowseClass::Colors(std::size_t row, int column) const {

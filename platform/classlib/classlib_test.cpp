@@ -148,7 +148,7 @@ class ClasslibTest : public testing::DatabaseTest {
   }
   std::string Names(const BrowseClass& b) {
     std::string out;
-    for (std::size_t i = 0; i < b.Rows(); ++i) out += (out.empty() ? "" : ",") + b.Cell(i, 2);
+    for (std::size_t i = 0; i < b.Rows(); ++i) out += (out.empty() ? "" : ",") + CLIP(b.Cell(i, 2));
     return out;
   }
 };

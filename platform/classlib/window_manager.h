@@ -91,8 +91,10 @@ class WindowManager {
   virtual int TakeCloseEvent();
 
   // ---- the record of a form
-  // Prepares the record for the request: clears it and primes its fields on an
-  // insert (PrimeFields). Answers 0, or non-zero when it cannot.
+  // Prepares the record for the request: on an insert it primes the fields
+  // (PrimeFields) of the record its caller cleared (a browse clears it and
+  // sets its range values first), and it keeps the record's image to tell a
+  // change later. Answers 0, or non-zero when it cannot.
   virtual int PrimeUpdate();
   virtual void PrimeFields();
   virtual void SetAlerts();

@@ -326,6 +326,17 @@ std::string Window::Status(int zone) const {
 void Window::Select(int feq) {
   if (feq >= 0 && feq <= count()) focus_ = feq;
   ++selects_;
+  // A control on a tab that is not the chosen one brings its tab forward.
+  for (int f = feq; f >= 1 && f <= count(); f = (*this)[f].parent) {
+    const Control& c = (*this)[f];
+    if (c.kind != ControlKind::kTab || c.parent < 1) continue;
+    int index = 0;
+    for (const auto& other : controls_) {
+      if (other->kind == ControlKind::kTab && other->parent == c.parent) ++index;
+      if (other->feq == f) break;
+    }
+    (*this)[c.parent].selection = index;
+  }
   Touch();
 }
 
@@ -377,7 +388,7 @@ void Window::ShowValues(int feq) {
 
 std::string Window::PromptOf(const Control& c) const {
   const Control* p = Find(c.name + ":PROMPT");
-  std::string text = p ? p->text : c.text;
+  std::string text = Replace(p ? p->text : c.text, "&", "");
   text = Trim(text);
   if (!text.empty() && text.back() == ':') text = Trim(text.substr(0, text.size() - 1));
   return text.empty() ? c.name : text;
@@ -463,6 +474,25 @@ bool Window::TakePosted(Event& e) {
   return true;
 }
 
+std::size_t Window::TypedWidth(const Control& c) const {
+  std::size_t width = 0;
+  if (c.picture && c.picture->kind == Picture::Kind::kString) width = static_cast<std::size_t>(c.picture->width);
+  if (c.width > 0) width = static_cast<std::size_t>(c.width);
+  if (c.use.capacity() > 0 && (width == 0 || c.use.capacity() < width)) width = c.use.capacity();
+  return width;
+}
+
+std::string FormatCell(const Control& list, std::size_t row, int column) {
+  if (!list.source || row >= list.source->Rows()) return {};
+  std::string value = list.source->Cell(row, column);
+  if (!list.format || column < 1 || static_cast<std::size_t>(column) > list.format->columns.size()) return CLIP(value);
+  const std::string& picture = list.format->columns[static_cast<std::size_t>(column - 1)].picture;
+  auto p = picture.empty() ? std::nullopt : Picture::Parse(picture);
+  if (!p) return CLIP(value);
+  if (p->kind == Picture::Kind::kString) return CLIP(p->Format(value));
+  return Trim(p->Format(TextToNumber(value)));
+}
+
 bool Window::Accept(Control& c) {
   if (!c.dirty) return true;
   std::string why;
@@ -509,10 +539,7 @@ bool Window::Apply(const ClerkAction& a) {
       }
       if (!leave_focus()) return true;
       std::string text = a.text;
-      std::size_t width = 0;
-      if (c.picture && c.picture->kind == Picture::Kind::kString) width = static_cast<std::size_t>(c.picture->width);
-      if (c.width > 0) width = static_cast<std::size_t>(c.width);
-      if (c.use.capacity() > 0 && (width == 0 || c.use.capacity() < width)) width = c.use.capacity();
+      std::size_t width = TypedWidth(c);
       if (width > 0) text = Cut(text, width);
       c.contents = text;
       c.dirty = true;

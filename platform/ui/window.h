@@ -52,7 +52,10 @@ class ListSource {
  public:
   virtual ~ListSource() = default;
   virtual std::size_t Rows() const = 0;
-  // The cell's value as text (the column's picture formats it), row 0-based, column 1-based.
+  // The cell's raw value as text (a date as its day number, a number as the
+  // runtime writes it): the display formats it by the column's picture
+  // (FormatCell). Row 0-based, column 1-based: the column's position in the
+  // list's format, which the source maps to its queue field.
   virtual std::string Cell(std::size_t row, int column) const = 0;
   virtual CellColors Colors(std::size_t /*row*/, int /*column*/) const { return {}; }
   virtual std::string CellIcon(std::size_t /*row*/, int /*column*/) const { return {}; }
@@ -188,6 +191,10 @@ class Window {
   // false, leaving the variable, when a text is not a value of its control.
   bool Update(int feq = 0);
 
+  // How many characters an entry takes when the clerk types (0: no limit): its
+  // width, its text picture's width, or its variable's capacity, the least of them.
+  std::size_t TypedWidth(const Control& c) const;
+
   // ---- events
   void Post(Event e);
   void Post(EventKind kind, int field = 0) { Post(Event(kind, field)); }
@@ -232,6 +239,10 @@ class Window {
   bool open_ = false;
   unsigned revision_ = 0;
 };
+
+// A list cell as the clerk sees it: the source's raw value formatted by the
+// column's picture (row 0-based, column 1-based).
+std::string FormatCell(const Control& list, std::size_t row, int column);
 
 // Parses drop-list choices ("Masculino|#M|Femenino|#F"); a choice without
 // "#value" stores its own text.

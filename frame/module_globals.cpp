@@ -1,0 +1,29 @@
+#include "frame/module_globals.h"
+
+namespace kper {
+namespace {
+// A text field starts as zero bytes; the module's globals start blank.
+template <typename T>
+T Blank() {
+  T t;
+  t.Clear();
+  return t;
+}
+GinGroup BlankGin() {
+  GinGroup g;
+  g.TIPO_PLANILLA.Clear();
+  g.ESTADO.Clear();
+  g.ACCION.Clear();
+  return g;
+}
+}  // namespace
+
+String<1> RehireResult = Blank<String<1>>();
+GinGroup GIN = BlankGin();
+String<80> ReportFileName = Blank<String<80>>();
+String<255> ExportOwner = Blank<String<255>>();
+String<255> ExportOptions = Blank<String<255>>();
+
+std::string GinText() { return GIN.TIPO_PLANILLA.str() + GIN.ESTADO.str() + GIN.ACCION.str(); }
+
+}  // namespace kper

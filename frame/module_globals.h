@@ -1,0 +1,36 @@
+// The module's own globals: shared by every thread, blank from load until a
+// procedure sets them.
+//
+//   RehireResult = "1";                 // the employee browse's "Seguir" in re-entry review
+//   if (RehireResult == "1") ...        // the state-change window reads it
+//   GIN.TIPO_PLANILLA = "I";  GIN.ESTADO = "2";  GIN.ACCION = "1";
+//   CallSibling("QA1:BRWCAT", {GinText()});   // the five characters of GIN as one text
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/text.h"
+
+namespace kper {
+
+// The re-entry review's answer: "1" when the clerk closed it with "Seguir",
+// "0" after any other close by the Close button; blank until the first one.
+extern String<1> RehireResult;
+
+// The period-lookup group handed whole to the period catalogue.
+struct GinGroup {
+  String<3> TIPO_PLANILLA;
+  String<1> ESTADO;
+  String<1> ACCION;
+};
+extern GinGroup GIN;
+// GIN's five characters as one text (UTF-8), blanks included.
+std::string GinText();
+
+// The name under which the module's report opens its text file.
+extern String<80> ReportFileName;
+// The accounting export's connection (its owner text) and its options text.
+extern String<255> ExportOwner;
+extern String<255> ExportOptions;
+
+}  // namespace kper

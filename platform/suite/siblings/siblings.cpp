@@ -1,0 +1,297 @@
+#include "platform/suite/siblings/siblings.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "frame/procedure_frame.h"
+#include "platform/classlib/browse.h"
+#include "platform/classlib/globals.h"
+#include "platform/data/registry.h"
+#include "platform/data/view.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+#include "platform/suite/globals.h"
+#include "platform/suite/liquidation/kliq.h"
+#include "platform/ui/display.h"
+#include "platform/ui/message.h"
+#include "platform/ui/window.h"
+
+namespace kper {
+namespace {
+
+// ---- start-up and shut-down record
+
+std::mutex g_entries_mutex;
+std::vector<SiblingEntryCall> g_entries;
+
+void RecordEntry(const char* library, const char* entry, classlib::ErrorClass* errors, classlib::IniClass* settings) {
+  std::lock_guard<std::mutex> lock(g_entries_mutex);
+  g_entries.push_back(SiblingEntryCall{library, entry, errors, settings});
+}
+
+// ---- the registry of windows
+
+struct WindowRegistry {
+  std::mutex mutex;
+  std::map<std::string, SiblingWindow> windows;  // by the name in upper case
+  std::vector<SiblingWindowCall> calls;
+};
+
+WindowRegistry& Windows() {
+  static WindowRegistry registry;
+  return registry;
+}
+
+std::string Key(const std::string& name) { return UPPER(CLIP(LEFT(name))); }
+
+// A window the installation lacks: said, never silently skipped.
+void Unavailable(const std::string& name) {
+  GLOBALRESPONSE = kRequestCancelled;
+  if (ui::HasDisplay())
+    ui::MESSAGE("La ventana " + CLIP(name) + " no está disponible en esta instalación", "Atencion",
+                ui::Icon::kExclamation);
+}
+
+void AddWindow(const std::string& name, SiblingWindow window) {
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.windows[Key(name)] = std::move(window);
+}
+
+// ---- the generic lookup
+
+// The list's rows: each column the text of its field in the buffer.
+class LookupList : public classlib::BrowseClass {
+ public:
+  LookupList(data::TableBuffer& table, std::vector<int> columns) : table_(table), columns_(std::move(columns)) {}
+  void SetQueueRecord() override {
+    QueueRow().cells.clear();
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+      SetCell(static_cast<int>(i) + 1, columns_[i] >= 0 ? table_.FieldText(columns_[i]) : std::string());
+  }
+
+ private:
+  data::TableBuffer& table_;
+  std::vector<int> columns_;
+};
+
+std::vector<int> FieldIndices(const data::TableBuffer& table, const LookupDefinition& definition) {
+  std::vector<int> out;
+  for (const auto& c : definition.columns) out.push_back(table.info().FieldIndex(c.field));
+  return out;
+}
+
+// "48L(2)|M~Código~@s10@..." from the columns: a column as wide as its header or its picture.
+std::string ListFormatOf(const LookupDefinition& definition) {
+  std::string format;
+  for (const auto& c : definition.columns) {
+    auto p = Picture::Parse(c.picture);
+    long chars = std::max<long>(LEN(c.header), p ? p->width : 10);
+    bool right = p && p->kind != Picture::Kind::kString;
+    format += std::to_string(chars * 4 + 8) + (right ? "R(2)" : "L(2)") + "|M~" + c.header + "~";
+    if (p) format += c.picture + "@";
+  }
+  return format;
+}
+
+class SiblingLookup : public ProcedureFrame {
+ public:
+  SiblingLookup(const std::string& name, const LookupDefinition& definition, data::TableBuffer& table)
+      : ProcedureFrame(window_),
+        definition_(definition),
+        table_(table),
+        view_(table),
+        list_(table, FieldIndices(table, definition)) {
+    window_.SetTitle(definition.title);
+    locator_prompt_ = window_.AddPrompt("?LOC:BUSCAR:PROMPT", "Buscar :");
+    locator_ = window_.AddEntry("?LOC:BUSCAR", locate_, "@s20");
+    browse_ = window_.AddList("?Browse:1", ListFormatOf(definition), nullptr);
+    select_ = window_.AddButton("?Select", "&Seleccionar");
+    close_ = window_.AddButton("?Close", "&Cerrar");
+    SecurityName = name;
+    CancelButton = close_;
+    UseTable(table);
+    Controls = {"?Browse:1", "?Select", "?Close"};
+    // The values the caller primed, taken before the list reads anything.
+    for (const std::string& field : definition.range) {
+      int f = table.info().FieldIndex(field);
+      if (f >= 0) ranges_.emplace_back(f, table.GetValue(f));
+    }
+  }
+
+ protected:
+  int SetUpLists() override {
+    list_.Init(browse_, view_, table_, *this);
+    data::KeyRef key{table_.info().KeyIndex(definition_.key)};
+    if (key.index < 0) key.index = table_.info().unique_key;
+    // Within the range its fields are constant: the list orders (and locates)
+    // by the key's remaining components.
+    data::View probe(table_);
+    probe.SetOrder(key);
+    std::vector<data::OrderTerm> terms;
+    for (std::size_t i = 0; i < probe.given_terms(); ++i) {
+      const data::OrderTerm& t = probe.order()[i];
+      bool ranged = std::any_of(ranges_.begin(), ranges_.end(),
+                                [&](const auto& r) { return data::ColumnSql(table_, r.first) == t.sql; });
+      if (!ranged) terms.push_back(t);
+    }
+    if (terms.empty())
+      terms.assign(probe.order().begin(), probe.order().begin() + static_cast<long>(probe.given_terms()));
+    bool text_first = !terms.empty() && terms.front().type == data::Value::Type::kText;
+    int order = list_.AddSortOrder(std::move(terms));
+    if (text_first) {
+      list_.AddLocator(order, locator_, locate_);
+    } else {
+      window_.Hide(locator_prompt_);
+      window_.Hide(locator_);
+    }
+    for (const auto& [field, value] : ranges_) {
+      data::Value v = value;
+      list_.AddRange(field, [v] { return v; });
+    }
+    if (!CLIP(definition_.filter).empty()) list_.SetFilter(definition_.filter);
+    if (definition_.sql_filter) {
+      std::string condition = definition_.sql_filter();
+      if (!CLIP(condition).empty()) list_.SetSqlFilter(condition);
+    }
+    list_.SelectControl = select_;
+    // Opened for viewing (the caller has no rights): nothing to choose.
+    if (!list_.Selecting) window_.Hide(select_);
+    return 0;
+  }
+
+ private:
+  ui::Window window_;
+  LookupDefinition definition_;
+  data::TableBuffer& table_;
+  data::View view_;
+  LookupList list_;
+  std::vector<std::pair<int, data::Value>> ranges_;
+  std::string locate_;
+  int locator_prompt_ = 0, locator_ = 0, browse_ = 0, select_ = 0, close_ = 0;
+};
+
+// The window of a lookup: the list of its table in this thread.
+SiblingWindow LookupWindow(const std::string& name, LookupDefinition definition) {
+  std::string security_name = CLIP(name);
+  return [security_name, definition = std::move(definition)](const SiblingArgs&) {
+    data::TableBuffer* table = data::Registry::Find(definition.table);
+    if (!table) return Unavailable(security_name);
+    RunProcedure<SiblingLookup>(security_name, definition, *table);
+  };
+}
+
+// ---- the suite's windows, one line each
+
+void AddLookup(const std::string& name, LookupDefinition definition) {
+  AddWindow(name, LookupWindow(name, std::move(definition)));
+}
+
+void RegisterSuiteWindows() {
+  // Organisational structure: the caller primes the level (and, per company,
+  // the company) in the buffer; the list shows that level's values.
+  AddLookup("KORG0:BRWDTS", {"Valores de la Estructura", "DTS",
+                             {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DTSLLAVE",
+                             {"INDICE"}});
+  AddLookup("KORG0:BRWDTX", {"Valores de la Estructura por Compañía", "DTX",
+                             {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DTXLLAVE",
+                             {"COMPANIA", "INDICE"}});
+}
+
+void EnsureSuiteWindows() {
+  static std::once_flag once;
+  std::call_once(once, RegisterSuiteWindows);
+}
+
+}  // namespace
+
+// ---- start-up and shut-down
+
+#define KPER_SIBLING_ENTRIES(LIB)                                         \
+  namespace LIB {                                                         \
+  void INIT(classlib::ErrorClass* errors, classlib::IniClass* settings) { \
+    RecordEntry(#LIB, "INIT", errors, settings);                          \
+  }                                                                       \
+  void KILL() { RecordEntry(#LIB, "KILL", nullptr, nullptr); }            \
+  }
+
+KPER_SIBLING_ENTRIES(QDB77)
+KPER_SIBLING_ENTRIES(KGEN)
+KPER_SIBLING_ENTRIES(KPGO)
+KPER_SIBLING_ENTRIES(KTB2)
+KPER_SIBLING_ENTRIES(KTB3)
+KPER_SIBLING_ENTRIES(KDCM)
+KPER_SIBLING_ENTRIES(KIMG)
+KPER_SIBLING_ENTRIES(KCNV)
+KPER_SIBLING_ENTRIES(KVAL)
+KPER_SIBLING_ENTRIES(KORG0)
+KPER_SIBLING_ENTRIES(KTB4)
+KPER_SIBLING_ENTRIES(KQA1)
+KPER_SIBLING_ENTRIES(KTB9)
+KPER_SIBLING_ENTRIES(KORG2)
+#undef KPER_SIBLING_ENTRIES
+
+namespace KLIQ {
+void INIT(classlib::ErrorClass* errors, classlib::IniClass* settings) {
+  RecordEntry("KLIQ", "INIT", errors, settings);
+  KLIQ_INIT(errors, settings);
+}
+void KILL() {
+  RecordEntry("KLIQ", "KILL", nullptr, nullptr);
+  KLIQ_KILL();
+}
+}  // namespace KLIQ
+
+std::vector<SiblingEntryCall> SiblingEntryCalls() {
+  std::lock_guard<std::mutex> lock(g_entries_mutex);
+  return g_entries;
+}
+
+// ---- windows
+
+void RegisterSibling(const std::string& name, SiblingWindow window) {
+  EnsureSuiteWindows();
+  AddWindow(name, std::move(window));
+}
+
+bool HasSibling(const std::string& name) {
+  EnsureSuiteWindows();
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  return r.windows.count(Key(name)) > 0;
+}
+
+int CallSibling(const std::string& name, const SiblingArgs& args) {
+  EnsureSuiteWindows();
+  WindowRegistry& r = Windows();
+  SiblingWindow window;
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.windows.find(Key(name));
+    if (it != r.windows.end()) window = it->second;
+  }
+  int request = GLOBALREQUEST;
+  if (window) {
+    // The window runs unlocked: it may open further sibling windows.
+    window(args);
+  } else {
+    Unavailable(name);
+  }
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.calls.push_back(SiblingWindowCall{name, args, request, GLOBALRESPONSE});
+  return GLOBALRESPONSE;
+}
+
+std::vector<SiblingWindowCall> SiblingWindowCalls() {
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  return r.calls;
+}
+
+void RegisterLookup(const std::string& name, LookupDefinition definition) {
+  EnsureSuiteWindows();
+  AddLookup(name, std::move(definition));
+}
+
+}  // namespace kper

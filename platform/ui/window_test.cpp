@@ -1,0 +1,144 @@
+#include "platform/ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/keycodes.h"
+#include "platform/ui/list_format.h"
+
+namespace kper::ui {
+namespace {
+
+TEST(ListFormat, ParsesColumnsGroupsAndFlags) {
+  std::string error;
+  auto f = ListFormat::Parse(
+      "13L(2)|M~Entidad Administradora~L(0)@s2@[17L(2)|M~Novedad~@s3@48L(2)|M~Iniciación~L(0)@d6.@](141)|M~Novedad~"
+      "0R(2)|M~Oculta~@n-14@67L(2)|MI~Clase~@s12@31L|M~Codigo~@s20@#1#",
+      &error);
+  ASSERT_TRUE(f) << error;
+  ASSERT_EQ(f->columns.size(), 6u);
+  EXPECT_EQ(f->columns[0].header, "Entidad Administradora");
+  EXPECT_EQ(f->columns[0].indent, 2);
+  EXPECT_TRUE(f->columns[0].right_border && f->columns[0].resizable);
+  EXPECT_EQ(f->columns[2].picture, "@d6.");
+  EXPECT_EQ(f->columns[2].group, 0);
+  EXPECT_EQ(f->columns[3].group, -1);
+  EXPECT_TRUE(f->columns[3].hidden());
+  EXPECT_EQ(f->columns[3].align, 'R');
+  EXPECT_TRUE(f->columns[4].icon);
+  EXPECT_EQ(f->columns[5].field_number, 1);
+  ASSERT_EQ(f->groups.size(), 1u);
+  EXPECT_EQ(f->groups[0].header, "Novedad");
+  EXPECT_EQ(f->groups[0].width, 141);
+  EXPECT_EQ(f->groups[0].first, 1);
+  EXPECT_EQ(f->groups[0].last, 2);
+  EXPECT_FALSE(ListFormat::Parse("L(2)|M~x~", &error));
+  EXPECT_FALSE(ListFormat::Parse("20L~open", &error));
+}
+
+TEST(Window, TypingIsAcceptedOnLeavingAndCutToTheField) {
+  CString<6> code;
+  code.Clear();
+  Date born = Date(0);
+  Window w("W");
+  int c = w.AddEntry("?CODE", code, "@s10");
+  int d = w.AddEntry("?DATE", born, "@d6.");
+  int ok = w.AddButton("?OK", "OK");
+  ClerkAction type{};
+  type.kind = ClerkAction::Kind::kType;
+  type.field = c;
+  type.text = "ABCDEFGHIJ";
+  ASSERT_TRUE(w.Apply(type));
+  EXPECT_EQ(w[c].contents, "ABCDE");  // the variable holds five characters
+  EXPECT_TRUE(code.IsBlank());         // nothing stored until accepted
+  type.field = d;
+  type.text = "29.02.2023";
+  ASSERT_TRUE(w.Apply(type));  // leaving the code accepts it
+  Event e;
+  ASSERT_TRUE(w.TakePosted(e));
+  EXPECT_EQ(e.kind, EventKind::kAccepted);
+  EXPECT_EQ(e.field, c);
+  EXPECT_EQ(code.str(), "ABCDE");
+  ClerkAction press{};
+  press.kind = ClerkAction::Kind::kPress;
+  press.field = ok;
+  ASSERT_TRUE(w.Apply(press));  // the invalid date is refused; the button is not pressed
+  ASSERT_TRUE(w.TakePosted(e));
+  EXPECT_EQ(e.kind, EventKind::kRejected);
+  EXPECT_FALSE(w.TakePosted(e));
+  EXPECT_EQ(born, Date(0));
+}
+
+TEST(Window, SecurityHideAndDisableStayWhateverTheLayoutDoes) {
+  Window w("W");
+  int a = w.AddButton("?A", "A");
+  int b = w.AddButton("?B", "B");
+  w.SecurityHide(a);
+  w.SecurityDisable(b);
+  w.Unhide(a);
+  w.Enable(b);
+  EXPECT_FALSE(w.IsVisible(a));
+  EXPECT_FALSE(w.IsUsable(b));
+  ClerkAction press{};
+  press.kind = ClerkAction::Kind::kPress;
+  press.field = b;
+  EXPECT_FALSE(w.Apply(press));  // a disabled button cannot be pressed
+  int c = w.AddButton("?C", "C");
+  w.Hide(c);
+  w.Unhide(c);
+  EXPECT_TRUE(w.IsVisible(c));
+}
+
+TEST(Window, ChoicesRadiosChecksTabsAndKeys) {
+  CString<2> sex, day;
+  sex = "M";
+  day = "C";
+  String<1> flag;
+  flag = "0";
+  Window w("W");
+  int sheet = w.AddSheet("?SHEET");
+  w.AddTab("?TAB:1", "Uno", sheet);
+  int tab2 = w.AddTab("?TAB:2", "Dos", sheet);
+  int drop = w.AddDropList("?SEXO", sex, "Masculino|#M|Femenino|#F", tab2);
+  int option = w.AddOption("?JORNADA", "Jornada", day, tab2);
+  int radio2 = w.AddRadio("?JORNADA:RADIO2", "Parcial", "P", option);
+  int check = w.AddCheck("?FLAG", "Bandera", flag, "1", "0", tab2);
+  w.ShowValues();
+  EXPECT_EQ(w[drop].contents, "Masculino");
+  auto act = [&](ClerkAction::Kind k, int f, const std::string& t = "") {
+    ClerkAction a{};
+    a.kind = k;
+    a.field = f;
+    a.text = t;
+    return w.Apply(a);
+  };
+  EXPECT_TRUE(act(ClerkAction::Kind::kChoose, drop, "Femenino"));
+  EXPECT_EQ(sex.str(), "F");
+  EXPECT_TRUE(act(ClerkAction::Kind::kChoose, radio2));
+  EXPECT_EQ(day.str(), "P");
+  EXPECT_TRUE(act(ClerkAction::Kind::kChoose, check));
+  EXPECT_EQ(flag.str(), "1");
+  EXPECT_TRUE(act(ClerkAction::Kind::kChooseTab, tab2));
+  EXPECT_EQ(w[sheet].selection, 2);
+  Event e;
+  int accepted = 0;
+  while (w.TakePosted(e)) accepted += e.kind == EventKind::kAccepted;
+  EXPECT_EQ(accepted, 3);
+  w.Alert(kAltF12);
+  ClerkAction key{};
+  key.kind = ClerkAction::Kind::kKey;
+  key.field = drop;
+  key.key = kAltF12;
+  EXPECT_TRUE(w.Apply(key));
+  ASSERT_TRUE(w.TakePosted(e));
+  EXPECT_EQ(e.kind, EventKind::kAlertKey);
+  EXPECT_EQ(e.keycode, 1147);
+  key.key = kAltF11;  // not alerted: nothing happens
+  EXPECT_FALSE(w.Apply(key));
+  w.Select(w.Feq("?TAB:1") + 0);
+  w[sheet].selection = 1;
+  w.Select(drop);  // selecting a control on another tab brings it forward
+  EXPECT_EQ(w[sheet].selection, 2);
+}
+
+}  // namespace
+}  // namespace kper::ui
