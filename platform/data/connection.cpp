@@ -557,11 +557,17 @@ bool Connection::Open(const std::string& connection_string) {
   if (upper.find("SQLITE") != std::string::npos) {
     dialect_ = Dialect::kSQLite;
     // A write that waits longer than this for another clerk's lock fails with the driver's text.
-    if (!ContainsKey(cs, "Timeout")) cs += (cs.empty() || cs.back() == ';' ? "" : ";") + std::string("Timeout=5000");
+    if (!ContainsKey(cs, "Timeout")) {
+      if (!cs.empty() && cs.back() != ';') cs += ";";
+      cs += "Timeout=5000";
+    }
   } else if (upper.find("POSTGRES") != std::string::npos) {
     dialect_ = Dialect::kPostgreSQL;
     // A failed statement rolls back only itself, not the whole transaction.
-    if (!ContainsKey(cs, "Protocol")) cs += (cs.empty() || cs.back() == ';' ? "" : ";") + std::string("Protocol=7.4-2");
+    if (!ContainsKey(cs, "Protocol")) {
+      if (!cs.empty() && cs.back() != ';') cs += ";";
+      cs += "Protocol=7.4-2";
+    }
   } else {
     dialect_ = Dialect::kOther;
   }

@@ -80,28 +80,53 @@ std::string CreateTableSql(const TableInfo& t, Dialect d) {
 }
 
 std::vector<std::string> CreateIndexSql(const TableInfo& t, Dialect d) {
+  // Every order sorts NULLs first. PostgreSQL's indexes put them last unless
+  // told otherwise, and an index in the other order cannot serve a page.
+  auto column = [&](const KeyComponent& c) {
+    std::string name = t.fields[static_cast<std::size_t>(c.field)].name;
+    if (d == Dialect::kPostgreSQL) return name + (c.descending ? " DESC NULLS LAST" : " NULLS FIRST");
+    return name + (c.descending ? " DESC" : "");
+  };
   std::vector<std::string> out;
   for (std::size_t i = 0; i < t.keys.size(); ++i) {
     const KeyInfo& k = t.keys[i];
-    if (IsPrimary(t, static_cast<int>(i), d)) continue;
+    bool primary = IsPrimary(t, static_cast<int>(i), d);
+    // The primary key's own index sorts NULLs last on PostgreSQL: it gets one in the views' order too.
+    if (primary && d != Dialect::kPostgreSQL) continue;
     std::string cols;
     for (const auto& c : k.components) {
       if (!cols.empty()) cols += ", ";
-      cols += t.fields[static_cast<std::size_t>(c.field)].name + (c.descending ? " DESC" : "");
+      cols += column(c);
     }
     // Duplicate keys end with the unique key's components, as every order does.
     if (!k.unique && t.unique_key >= 0) {
       for (const auto& c : t.keys[static_cast<std::size_t>(t.unique_key)].components) {
         bool present = false;
         for (const auto& kc : k.components) present = present || kc.field == c.field;
-        if (!present) cols += ", " + t.fields[static_cast<std::size_t>(c.field)].name + (c.descending ? " DESC" : "");
+        if (!present) {
+          cols += ", ";
+          cols += column(c);
+        }
       }
     }
-    out.push_back(std::string(k.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + t.sql_name + "_" + k.name +
-                  " ON " + t.sql_name + " (" + cols + ")");
+    std::string sql = k.unique && !primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
+    sql += t.sql_name;
+    sql += "_";
+    sql += k.name;
+    sql += " ON ";
+    sql += t.sql_name;
+    sql += " (";
+    sql += cols;
+    sql += ")";
+    out.push_back(std::move(sql));
   }
-  for (const auto& e : t.expression_indexes)
-    out.push_back("CREATE INDEX " + t.sql_name + "_" + e.first + " ON " + t.sql_name + " (" + e.second + ")");
+  for (const auto& e : t.expression_indexes) {
+    std::string sql = "CREATE INDEX ";
+    sql += t.sql_name + "_" + e.first;
+    sql += " ON ";
+    sql += t.sql_name + " (" + e.second + ")";
+    out.push_back(std::move(sql));
+  }
   return out;
 }
 

@@ -15,9 +15,15 @@ std::string SqlLiteral(const std::string& utf8) {
     out += c;
   }
   if (out.size() == 1) out += ' ';
-  return out + "'";
+  out += '\'';
+  return out;
 }
 
-std::string SqlLiteral(double number) { return "'" + NumberToText(number) + "'"; }
+std::string SqlLiteral(double number) {
+  std::string out = "'";
+  out += NumberToText(number);
+  out += '\'';
+  return out;
+}
 
 }  // namespace kper::data
