@@ -153,15 +153,12 @@ void BrowseClass::SetQueueRecord() {
 
 void BrowseClass::SaveBuffers() {
   saved_.clear();
-  for (data::TableBuffer* t : view_->tables()) saved_.push_back(data::BufferSnapshot{t->Image(), t->null_flags()});
+  for (data::TableBuffer* t : view_->tables()) saved_.push_back(t->Snapshot());
 }
 
 void BrowseClass::RestoreBuffers() {
   const auto& tables = view_->tables();
-  for (std::size_t i = 0; i < tables.size() && i < saved_.size(); ++i) {
-    tables[i]->SetImage(saved_[i].image);
-    tables[i]->set_null_flags(saved_[i].nulls);
-  }
+  for (std::size_t i = 0; i < tables.size() && i < saved_.size(); ++i) tables[i]->Restore(saved_[i]);
 }
 
 std::vector<BrowseClass::Row> BrowseClass::Gather(const std::function<int(std::vector<data::ViewRow>&)>& first,

@@ -259,6 +259,33 @@ TEST_F(ClasslibTest, BrowseInsertsThroughItsFormAndShowsTheNewRow) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
+// A row loaded from the list is the one the form changes or deletes, even
+// right after another row was inserted (the file manager once kept aiming at
+// the row inserted last).
+TEST_F(ClasslibTest, ChangeAndDeleteActOnTheChosenRowAfterAnInsert) {
+  Add("C1", "ALBA");
+  Add("C2", "BETO");
+  Add("C3", "CARLA");  // inserted last
+  ScriptedDisplay d;
+  d.In("Demos").ChooseRow("?Browse:1", 1).Press("?Change");
+  d.In("Registro Demo").Type("?TDEM:NOMBRE", "ALBERTA").Press("?OK");
+  d.In("Demos").ChooseRow("?Browse:1", 2).Press("?Delete");
+  d.AnswerMessage(ui::kButtonYes, "borrar");
+  d.In("Demos").Press("?Close");
+  GLOBALREQUEST = 0;
+  DemoBrowse b;
+  b.Run();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  auto name_of = [](const char* code) {
+    TDEM.Clear();
+    TDEM.CODIGO = code;
+    return TDEM.TryFetch(TDEM.TDEMLLAVE) == 0 ? TDEM.NOMBRE.str() : std::string("(none)");
+  };
+  EXPECT_EQ(name_of("C1"), "ALBERTA");
+  EXPECT_EQ(name_of("C2"), "(none)");
+  EXPECT_EQ(name_of("C3"), "CARLA");
+}
+
 TEST_F(ClasslibTest, ScriptDisagreementFailsAtOnceWithBothSides) {
   ScriptedDisplay d;
   d.In("Otra Ventana").Press("?OK");

@@ -144,6 +144,22 @@ void TableBuffer::CopyFrom(const TableBuffer& other) {
   }
 }
 
+BufferSnapshot TableBuffer::Snapshot() const {
+  BufferSnapshot s;
+  s.image = Image();
+  s.nulls = nulls_;
+  s.read_key = read_key_;
+  s.have_read_key = have_read_key_;
+  return s;
+}
+
+void TableBuffer::Restore(const BufferSnapshot& s) {
+  SetImage(s.image);
+  nulls_ = s.nulls;
+  read_key_ = s.read_key;
+  have_read_key_ = s.have_read_key;
+}
+
 void TableBuffer::SetNull(int field) {
   const FieldInfo& f = info_.fields[static_cast<std::size_t>(field)];
   if (f.kind != FieldKind::kPart) EmptyField(record_ + f.offset, f);

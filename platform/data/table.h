@@ -36,6 +36,15 @@ namespace kper::data {
 
 class TableBuffer;
 
+// A buffer as it stands: its record, its NULL flags, and the key values of the
+// row it was read from (which Update and Delete find the row by).
+struct BufferSnapshot {
+  std::string image;
+  std::bitset<256> nulls;
+  std::vector<Value> read_key;
+  bool have_read_key = false;
+};
+
 // Where a file manager reports the failures of its non-Try operations (the
 // class library's error object). Not owned.
 class FileErrorReporter {
@@ -69,6 +78,13 @@ class TableBuffer {
   void Clear();
   // Copies the record and the NULL flags of another buffer of the same table.
   void CopyFrom(const TableBuffer& other);
+  // The buffer as it stands, and putting it back (record, NULL flags and the
+  // row it was read from).
+  BufferSnapshot Snapshot() const;
+  void Restore(const BufferSnapshot& snapshot);
+  // Makes the row in the buffer the one read: Update and Delete find it by its
+  // unique key's values as they are now (a view's Load does this).
+  void TakeAsRead() { RememberRow(); }
 
   // NULL flags, by field index. A flag is written as NULL only while its field
   // holds its empty value; a date or time of 0 is always written as NULL.

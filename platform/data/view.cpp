@@ -199,24 +199,24 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
   if (!st.Execute()) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
   // Reading a row goes through the buffers; keep what the caller had in them.
   std::vector<BufferSnapshot> saved;
-  for (TableBuffer* t : tables_) saved.push_back(BufferSnapshot{t->Image(), t->nulls_});
+  for (TableBuffer* t : tables_) saved.push_back(t->Snapshot());
   while (st.Fetch()) {
     ViewRow row;
     int col = 1;
     for (TableBuffer* t : tables_) {
       t->LoadRow(st, col);
       col += static_cast<int>(t->info().columns.size());
-      row.tables.push_back(BufferSnapshot{t->Image(), t->nulls_});
+      BufferSnapshot snap;
+      snap.image = t->Image();
+      snap.nulls = t->nulls_;
+      row.tables.push_back(std::move(snap));
     }
     for (std::size_t i = 0; i < order_.size(); ++i) row.order.push_back(st.Get(col++, order_[i].type));
     rows.push_back(std::move(row));
   }
   OdbcError e = st.error();
   st.CloseCursor();
-  for (std::size_t i = 0; i < tables_.size(); ++i) {
-    tables_[i]->SetImage(saved[i].image);
-    tables_[i]->nulls_ = saved[i].nulls;
-  }
+  for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i]->Restore(saved[i]);
   if (!e.ok()) {
     rows.clear();
     return p.Fail(kFileSystemError, &e);
@@ -275,6 +275,8 @@ void View::Load(const ViewRow& row) const {
   for (std::size_t i = 0; i < tables_.size() && i < row.tables.size(); ++i) {
     tables_[i]->SetImage(row.tables[i].image);
     tables_[i]->nulls_ = row.tables[i].nulls;
+    // The loaded row is the one a later Update or Delete acts on.
+    tables_[i]->RememberRow();
   }
 }
 

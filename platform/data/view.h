@@ -27,12 +27,6 @@
 
 namespace kper::data {
 
-// A record with its NULL flags: one table's part of a view row.
-struct BufferSnapshot {
-  std::string image;
-  std::bitset<TableBuffer::kMaxFields> nulls;
-};
-
 struct ViewRow {
   std::vector<BufferSnapshot> tables;  // primary first, then the joins in order
   std::vector<Value> order;            // the row's values of the order terms, as the database computed them
