@@ -24,7 +24,7 @@
 #include "platform/classlib/support.h"
 
 // The library's exported entries stay visible whatever the build's default visibility.
-#define KPER_EXPORT __attribute__((visibility("default")))
+#define KPER_VISIBLE __attribute__((visibility("default")))
 
 namespace kper {
 
@@ -49,10 +49,10 @@ classlib::IniClass* CurrentSettings();
 // keeps the module's), hands the current error object to every table's file
 // manager of the calling thread, and starts the fifteen sibling libraries with
 // the two arguments exactly as passed. Reports nothing.
-KPER_EXPORT void KPER_INIT(classlib::ErrorClass* errors, classlib::IniClass* settings);
+KPER_VISIBLE void KPER_INIT(classlib::ErrorClass* errors, classlib::IniClass* settings);
 // Acts once per process, whether or not KPER_INIT ran: stops the fifteen
 // sibling libraries in the start-up order. Touches nothing else.
-KPER_EXPORT void KPER_KILL();
+KPER_VISIBLE void KPER_KILL();
 
 // ---- load and unload (run by the library's static object; nothing else calls them)
 // Initialises the four objects and makes the module's settings manager current,

@@ -71,7 +71,7 @@ struct GloGlobals {
   CString<5> TIPO_NOM;
   CString<5> CLASE_NOM;
   CString<256> STRING;
-  uint8_t FILTRADO = 0;
+  CString<10041> FILTRADO;   // the last-salary update's salary-history statement
   long TREG = 0;
   Queue<QclRow> QCL;         // the structure levels of a table
   Queue<QdtupRow> QDTUP;     // admitted parent and child values

@@ -13,6 +13,10 @@
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
+#include "platform/suite/siblings/kdcm_calcdiasprueba.h"
+#include "platform/suite/tables/catalogs.h"
+#include "platform/suite/tables/emp.h"
+#include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
@@ -197,6 +201,76 @@ void RegisterSuiteWindows() {
   AddLookup("KORG0:BRWDTX", {"Valores de la Estructura por Compañía", "DTX",
                              {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DTXLLAVE",
                              {"COMPANIA", "INDICE"}});
+  // The catalogues the employee record codes refer to; each lists its table
+  // by its code (cities by name) and leaves the chosen row in its buffer.
+  AddLookup("GEN:BRWCIU", {"Ciudades", "CIU",
+                           {{"Nombre", "NOMBRE", "@s40"}, {"Código", "CIUDAD", "@s5"},
+                            {"Departamento", "DEPARTAMENTO", "@s2"}}, "CIULLAVE1"});
+  AddLookup("GEN:BRWDCT", {"Clases de Documento de Identidad", "DCT",
+                           {{"Clase", "CLASE_DOCTO", "@s6"}, {"Descripción", "DESCRIPCION", "@s40"}}, "DCTLLAVE"});
+  AddLookup("KTB3:BRWTCOT", {"Tipos de Cotizante", "TCOT",
+                             {{"Tipo", "TIPO_COTIZANTE", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "TCOTLLAVE"});
+  AddLookup("GEN:BRWOFN", {"Perfiles Aloha", "OFN",
+                           {{"Perfil", "PERFIL", "@s12"}, {"Descripción", "DESCRIPCION", "@s60"}}, "OFNLLAVE"});
+  AddLookup("DCM:BRWCTB", {"Tipos de Contrato", "CTB",
+                           {{"Tipo", "TP_CONTR", "@s4"}, {"Descripción", "DESCRIPCION", "@s30"},
+                            {"Vence", "VENCE", "@s1"}, {"Días Prueba", "DIAS_PRUEBA", "@n3"}}, "CTBLLAVE"});
+  AddLookup("GEN:BRWOFI", {"Oficios", "OFI",
+                           {{"Oficio", "OFICIO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "OFILLAVE"});
+  AddLookup("GEN:BRWCCF", {"Cajas de Compensación Familiar", "CCF",
+                           {{"Código", "CDG_CCF", "@s4"}, {"Nombre", "NOMBRE", "@s60"}}, "CCFLLAVE"});
+  AddLookup("PGO:BRWNOM", {"Nóminas", "NOM",
+                           {{"Tipo", "TIPO_NOM", "@s4"}, {"Clase", "CLASE_NOM", "@s4"},
+                            {"Descripción", "DESCRIPCION", "@s30"}}, "NOMLLAVE"});
+  AddLookup("TB3:BRWTUR", {"Turnos", "TUR",
+                           {{"Turno", "TURNO", "@s4"}, {"Descripción", "DESCRIPCION", "@s40"}}, "TURLLAVE"});
+  AddLookup("TB3:BRWHOR", {"Horarios", "HOR",
+                           {{"Horario", "HORARIO", "@s4"}, {"Descripción", "DESCRIPCION", "@s40"}}, "HORLLAVE"});
+  AddLookup("PGO:BRWTVA", {"Clases de Vacaciones", "TVA",
+                           {{"Clase", "CLASE_VAC", "@s4"}, {"Descripción", "DESCRIPCION", "@s40"}}, "TVALLAVE"});
+  AddLookup("GEN:BRWREL", {"Relaciones Laborales", "REL",
+                           {{"Relación", "REL_LABORAL", "@s20"}, {"Descripción", "DESCRIPCION", "@s40"}}, "RELLLAVE"});
+  AddLookup("GEN:BRWRSI", {"Relaciones Sindicales", "RSI",
+                           {{"Relación", "REL_SINDICAL", "@s20"}, {"Descripción", "DESCRIPCION", "@s40"}},
+                           "RSILLAVE"});
+  AddLookup("KORG2:BRWFPF_G", {"Formas de Pago", "FPF",
+                               {{"Forma de Pago", "FORMAPAGO", "@s16"}, {"Descripción", "DESCRIPCION", "@s40"},
+                                {"Banco", "IND_BANCO", "@s1"}}, "FPFLLAVE"});
+  // Banks only: the branch (BCU) and the company account (BCT) that the caller
+  // put into their buffers before the call come back as they were, so the
+  // employee form keeps the branch and account already entered.
+  AddLookup("KORG2:BRWBCO", {"Bancos", "BCO", {{"Banco", "BANCO", "@s4"}, {"Nombre", "NOMBRE", "@s40"}}, "BCOLLAVE"});
+  // The employees, by surnames, through the second buffer: the record being
+  // edited in EMP stays untouched and the choice is left in A_EMP.
+  AddLookup("TB2:SLCA_EMP", {"Empleados", "A_EMP",
+                             {{"Apellidos", "APELLIDO", "@s40"}, {"Nombres", "NOMBRE", "@s40"},
+                              {"Código", "EMPLEADO", "@s20"}}, "EMPLLAVE5"});
+  AddWindow("KDCM:CALCDIASPRUEBA",
+            [](const SiblingArgs& args) { KDCM_CALCDIASPRUEBA(args.empty() ? std::string() : args[0]); });
+  // The salary form's catalogues. The policies list shows the kind named in
+  // GLO.TIPOPLT; the subjects and templates lists, the current employee's.
+  AddLookup("TB2:BRWTMT", {"Motivos de Cambio", "TMT",
+                           {{"Código", "COD_MOTIVO", "@s2"}, {"Motivo", "MOTIVO", "@s60"}}, "TMTLLAVE"});
+  AddLookup("TB2:BRWMND", {"Monedas", "MND",
+                           {{"Moneda", "MONEDA", "@s3"}, {"Descripción", "DESCRIPCION", "@s40"}}, "MNDLLAVE"});
+  AddLookup("VAL:BRWPLT", {"Plantillas", "PLT",
+                           {{"Código", "CODIGO", "@s8"}, {"Descripción", "DESCRIPCION", "@s60"}}, "PLTLLAVE", {}, "",
+                           [] { return "PLT.TIPO = " + FNSQLFMT(GLO.TIPOPLT.str()); }});
+  AddLookup("KTB2:BRWEMPH", {"Asignaturas", "EMPH",
+                             {{"Código", "CNSEMD", "@s12"}, {"Descripción", "DESCRIPCION", "@s60"}}, "EMPHLLAVE", {},
+                             "", [] { return "EMPH.EMPLEADO = " + FNSQLFMT(GLO.EMPLEADO.str()); }});
+  AddLookup("KTB2:BRWEMPB", {"Plantillas de Beneficios", "EMPB",
+                             {{"Código", "CNSEMPB", "@s12"}, {"Descripción", "DESCRIPCION", "@s60"}}, "EMPBLLAVE", {},
+                             "", [] {
+                               return "EMPB.EMPLEADO = " + FNSQLFMT(GLO.EMPLEADO.str()) +
+                                      " AND EMPB.CLASE = " + FNSQLFMT("F");
+                             }});
+  AddLookup("KTB2:BRWEMPB_I", {"Plantillas de Indicadores", "EMPB",
+                               {{"Código", "CNSEMPB", "@s12"}, {"Descripción", "DESCRIPCION", "@s60"}}, "EMPBLLAVE",
+                               {}, "", [] {
+                                 return "EMPB.EMPLEADO = " + FNSQLFMT(GLO.EMPLEADO.str()) +
+                                        " AND EMPB.CLASE = " + FNSQLFMT("I");
+                               }});
 }
 
 void EnsureSuiteWindows() {
@@ -292,6 +366,35 @@ std::vector<SiblingWindowCall> SiblingWindowCalls() {
 void RegisterLookup(const std::string& name, LookupDefinition definition) {
   EnsureSuiteWindows();
   AddLookup(name, std::move(definition));
+}
+
+
+// ---- the documents library's trial-period computation
+
+void KDCM_CALCDIASPRUEBA(const std::string& table_label) {
+  if (UPPER(CLIP(table_label)) != "EMP") {
+    GLOBALRESPONSE = kRequestCancelled;
+    return;
+  }
+  // The caller's CTB row stays: the employee form reads it for the expiry.
+  std::string saved = CTB.Image();
+  auto saved_nulls = CTB.null_flags();
+  long days = 0;
+  CTB.Clear();
+  CTB.TP_CONTR = EMP.TP_CONTR;
+  if (!CLIP(EMP.TP_CONTR.str()).empty() && CTB.TryFetch(CTB.CTBLLAVE) == 0) {
+    days = std::max<long>(0, CTB.DIAS_PRUEBA);
+    bool fixed_term = UPPER(CLIP(CTB.VENCE.str())) != "N";
+    long start = EMP.F_INGRESO.day_number(), end = EMP.F_VCMT_CONTR.day_number();
+    if (fixed_term && start > 0 && end >= start) {
+      long term = end - start + 1;
+      if (term < 365) days = std::min(days, term / 5);
+    }
+  }
+  CTB.SetImage(saved);
+  CTB.set_null_flags(saved_nulls);
+  EMP.DIAS_PRUEBA = static_cast<int32_t>(days);
+  GLOBALRESPONSE = kRequestCompleted;
 }
 
 }  // namespace kper

@@ -10,3 +10,7 @@
 #include "platform/suite/tables/structure.h"
 #include "platform/suite/tables/tnm.h"
 #include "platform/suite/tables/security_tables.h"
+#include "platform/suite/tables/catalogs.h"
+#include "platform/suite/tables/pfs.h"
+#include "platform/suite/tables/salary_catalogs.h"
+#include "platform/suite/tables/agreements.h"
