@@ -1,6 +1,27 @@
 // EMP: the employee master, one row per employee (derived employees included).
 // A_EMP is a second buffer on the same table, for checking a code or a
 // document against the other rows without disturbing the row being edited.
+//
+//   EMP.Clear();  EMP.EMPLEADO = "0001";
+//   if (EMP.TryFetch(EMP.EMPLLAVE) == 0) ... EMP.APELLIDO, EMP.TIPO_NOM ...
+//   A_EMP.Clear();  A_EMP.DOCTO_IDENT = "79123456";
+//   A_EMP.TryFetch(A_EMP.EMPLLAVE7);          // 0: another employee has that document
+//
+// Field numbers (the restore-field support binds controls to them) are the
+// fields' positions, 1-based, in the order below: EMPLEADO is 1, CNSHSL 109,
+// F_ACTUALIZA 110 with its group, date and time parts 111 to 113 (one
+// timestamp column; the employee form writes the date and time 0), NROCONTRATO
+// 114. The last 26 bytes are the data library's, carried and never named.
+//
+// Value sets: SEXO "M" "F"; ESTADO blank active, "R" retired or temporarily
+// inactive (the form stores an empty state as one blank); EST_CIVIL "Ca" "So"
+// "Se" "Vi" "Un" "SD"; GRUPO_RH "O+" "O-" "A+" "A-" "B+" "B-" "AB+" "AB-" "NI-"
+// "SND"; JORNADA "C" full, "P" part-time (N_HRS_P its hours); TIPO_CTA "A"
+// savings, "C" current, "H", "V", "O" other; PROP_CTA "P" own, "A" another's;
+// EST_SBF "Nor" "Emb" "Sus"; CARNET_EMPR "S" "N"; IND_P_LIQ blank or "1".
+// F_RETIRO and F_JUBILADO are NULL when not positive; NROCONTRATO is the
+// seniority date as eight digits (20240305); IDEMPLEADOOR, for a derived
+// employee, the principal's code. CAMPO_41 ... CAMPO_116 travel with the record.
 #pragma once
 
 #include "platform/data/table_decl.h"
