@@ -14,3 +14,4 @@
 #include "platform/suite/tables/pfs.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/suite/tables/agreements.h"
+#include "platform/suite/tables/employee_records.h"
