@@ -1,0 +1,763 @@
+#include "data/demo_data.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/data/registry.h"
+#include "platform/data/transaction.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/text.h"
+#include "platform/suite/liquidation/kliq.h"
+#include "platform/suite/tables/all.h"
+
+namespace kper::demo {
+namespace {
+
+// A refused row ends the load; the transaction then rolls everything back.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void Add(data::TableBuffer& t) {
+  if (t.TryInsert() != 0)
+    throw Refused(t.label() + ": " + t.ErrorText() + (t.FileError().empty() ? "" : " - " + t.FileError()));
+}
+
+// A table that may not be declared in every build (its label is looked up):
+// its fields are set by name, and a field it lacks is left out.
+void AddByName(const std::string& label, const std::vector<std::pair<std::string, std::string>>& fields) {
+  data::TableBuffer* t = data::Registry::Find(label);
+  if (!t) return;
+  t->Clear();
+  for (const auto& [name, value] : fields) {
+    int f = t->info().FieldIndex(name);
+    if (f >= 0) t->SetValue(f, data::Value::Text(Utf8ToCp1252(value)));
+  }
+  Add(*t);
+}
+
+// ---- places
+
+struct Department {
+  const char* code;
+  const char* name;
+};
+constexpr Department kDepartments[] = {
+    {"05", "Antioquia"},   {"08", "Atlántico"},   {"11", "Bogotá, D.C."},       {"13", "Bolívar"},
+    {"17", "Caldas"},      {"25", "Cundinamarca"}, {"54", "Norte de Santander"}, {"66", "Risaralda"},
+    {"68", "Santander"},   {"73", "Tolima"},       {"76", "Valle del Cauca"},
+};
+
+struct City {
+  const char* code;  // DANE
+  const char* name;
+};
+constexpr City kCities[] = {
+    {"05001", "Medellín"},   {"05088", "Bello"},        {"05360", "Itagüí"},     {"08001", "Barranquilla"},
+    {"11001", "Bogotá, D.C."}, {"13001", "Cartagena de Indias"}, {"17001", "Manizales"}, {"25175", "Chía"},
+    {"25754", "Soacha"},     {"54001", "Cúcuta"},       {"66001", "Pereira"},    {"68001", "Bucaramanga"},
+    {"68276", "Floridablanca"}, {"73001", "Ibagué"},    {"76001", "Cali"},       {"76520", "Palmira"},
+};
+
+struct Neighbourhood {
+  const char* city;
+  const char* code;
+  const char* name;
+};
+constexpr Neighbourhood kNeighbourhoods[] = {
+    {"11001", "01", "Chapinero"},  {"11001", "02", "Usaquén"},   {"11001", "03", "Teusaquillo"},
+    {"11001", "04", "Kennedy"},    {"11001", "05", "Suba"},      {"05001", "01", "El Poblado"},
+    {"05001", "02", "Laureles"},   {"05001", "03", "Belén"},     {"76001", "01", "San Fernando"},
+    {"76001", "02", "Granada"},    {"08001", "01", "El Prado"},  {"08001", "02", "Riomar"},
+    {"68001", "01", "Cabecera del Llano"}, {"68001", "02", "San Alonso"},
+};
+
+// ---- banks
+
+struct Bank {
+  const char* code;
+  const char* name;
+};
+constexpr Bank kBanks[] = {
+    {"01", "Banco de Bogotá"}, {"02", "Banco Popular"},   {"07", "Bancolombia"},
+    {"13", "BBVA Colombia"},   {"23", "Banco de Occidente"}, {"51", "Davivienda"},
+    {"52", "Banco AV Villas"},
+};
+struct Branch {
+  const char* code;
+  const char* name;
+};
+constexpr Branch kBranches[] = {{"01", "Principal Bogotá"}, {"02", "Medellín Centro"}, {"03", "Cali Norte"}};
+
+// The company pays from these accounts (bank, branch, account).
+constexpr const char* kCompanyBank = "07";
+constexpr const char* kCompanyBranch = "01";
+constexpr const char* kCompanyAccount = "03112345678";
+
+// ---- employees
+
+struct Employee {
+  const char* code;
+  const char* surnames;
+  const char* names;
+  const char* sex;
+  int birth[3];  // year, month, day
+  const char* document;
+  const char* city;
+  const char* neighbourhood;
+  int entry[3];
+  const char* oficio;
+  const char* dpto;
+  const char* ccosto;
+  const char* area;
+  const char* tipo_nom;   // "Q" fortnightly, "M" monthly
+  const char* clase_nom;  // "1" staff, "2" plant workers, "3" apprentices
+  const char* contract;   // CTB
+  double salary;          // the salary of the latest row
+  int retired[3];         // {0, 0, 0}: active
+  const char* bank;
+  long profession;
+  const char* marital;
+  const char* blood;
+  const char* ccf;
+  const char* eps;
+  const char* afp;
+};
+
+constexpr double kMinimumWage2025 = 1423500;
+
+constexpr Employee kStaff[] = {
+    {"1001", "Restrepo Uribe", "Carlos Andrés", "M", {1972, 3, 14}, "79456123", "11001", "02", {2012, 2, 1}, "GERENT", "ADM", "1000", "01", "M", "1", "IN", 24000000, {0, 0, 0}, "07", 1, "Ca", "O+", "01", "EPS010", "230301"},
+    {"1002", "Gómez Pardo", "María Fernanda", "F", {1985, 7, 2}, "52789456", "11001", "01", {2015, 5, 18}, "JEFRH", "RH", "1000", "01", "M", "1", "IN", 9800000, {0, 0, 0}, "51", 6, "Ca", "A+", "01", "EPS005", "230201"},
+    {"1003", "Martínez Rojas", "Luis Alberto", "M", {1988, 11, 23}, "80123789", "11001", "04", {2016, 3, 1}, "CONTAD", "FIN", "1000", "01", "M", "1", "IN", 7200000, {0, 0, 0}, "01", 2, "So", "O+", "01", "EPS037", "230301"},
+    {"1004", "Peña Ramírez", "Ana Lucía", "F", {1993, 1, 9}, "1020745896", "11001", "03", {2019, 8, 12}, "ANANOM", "RH", "1000", "03", "Q", "1", "IN", 3900000, {0, 0, 0}, "07", 8, "Un", "B+", "01", "EPS010", "231001"},
+    {"1005", "Hernández Castro", "Jorge Iván", "M", {1980, 6, 30}, "79888123", "11001", "05", {2014, 9, 1}, "SUPPRO", "PRO", "2000", "02", "Q", "2", "IN", 5400000, {0, 0, 0}, "13", 4, "Ca", "O-", "03", "EPS037", "230201"},
+    {"1006", "López Díaz", "Diana Marcela", "F", {1990, 4, 17}, "1018456789", "11001", "01", {2018, 1, 15}, "AUXADM", "ADM", "1000", "03", "Q", "1", "IN", 2350000, {0, 0, 0}, "51", 10, "So", "A-", "01", "EPS005", "230301"},
+    {"1007", "Ramírez Ospina", "Julián David", "M", {1995, 12, 5}, "1032456123", "11001", "04", {2021, 6, 1}, "DESARR", "TI", "4000", "03", "M", "1", "IN", 6800000, {0, 0, 0}, "07", 3, "So", "O+", "01", "EPS010", "230201"},
+    {"1008", "Sánchez Muñoz", "Paola Andrea", "F", {1991, 9, 27}, "1019876543", "11001", "02", {2020, 2, 3}, "VENDED", "COM", "3000", "02", "Q", "1", "FI", 2100000, {0, 0, 0}, "01", 1, "Ca", "O+", "02", "EPS037", "231001"},
+    {"1009", "Torres Vargas", "Andrés Felipe", "M", {1998, 2, 11}, "1000234567", "25754", "", {2022, 4, 4}, "OPEPRO", "PRO", "2000", "02", "Q", "2", "OL", kMinimumWage2025, {0, 0, 0}, "52", 10, "So", "A+", "03", "EPS037", "230301"},
+    {"1010", "Moreno Gil", "Sandra Milena", "F", {1987, 5, 21}, "52456789", "11001", "04", {2017, 10, 2}, "OPEPRO", "PRO", "2000", "02", "Q", "2", "IN", 1650000, {0, 0, 0}, "52", 10, "Ca", "O+", "03", "EPS037", "230201"},
+    {"1011", "Jiménez Arango", "Santiago", "M", {2004, 8, 8}, "1001987654", "11001", "05", {2024, 7, 15}, "APREND", "TI", "4000", "03", "M", "3", "AP", 1067625, {0, 0, 0}, "07", 10, "So", "O+", "01", "EPS010", "230301"},
+    {"1012", "Castro Londoño", "Valentina", "F", {2003, 3, 30}, "1002345678", "11001", "03", {2024, 2, 1}, "APREND", "RH", "1000", "03", "M", "3", "AP", kMinimumWage2025, {0, 0, 0}, "51", 8, "So", "A+", "01", "EPS005", "230201"},
+    {"1013", "Ortiz Salazar", "Camilo Ernesto", "M", {1983, 10, 12}, "71654987", "05001", "01", {2013, 4, 8}, "SUPPRO", "PRO", "2000", "02", "Q", "2", "IN", 5100000, {0, 0, 0}, "07", 4, "Ca", "B+", "04", "EPS010", "230201"},
+    {"1014", "Zapata Echeverri", "Luisa Fernanda", "F", {1992, 7, 19}, "1037654321", "05001", "02", {2019, 3, 11}, "VENDED", "COM", "3000", "02", "Q", "1", "FI", 2450000, {0, 0, 0}, "13", 9, "So", "O+", "04", "EPS010", "230301"},
+    {"1015", "Vélez Cardona", "Mateo", "M", {1997, 1, 25}, "1036789012", "05001", "03", {2021, 9, 6}, "CONDUC", "COM", "3000", "02", "Q", "2", "FI", 1950000, {0, 0, 0}, "01", 10, "Un", "O+", "04", "EPS037", "231001"},
+    {"1016", "Gutiérrez Ríos", "Natalia", "F", {1989, 12, 1}, "43987654", "05001", "01", {2016, 11, 14}, "ASISTE", "ADM", "1000", "03", "M", "1", "IN", 3600000, {0, 0, 0}, "51", 1, "Ca", "A+", "04", "EPS005", "230201"},
+    {"1017", "Aristizábal Mejía", "Juan Pablo", "M", {1994, 6, 3}, "1040123456", "05001", "02", {2022, 8, 1}, "DESARR", "TI", "4000", "03", "M", "1", "FI", 6200000, {0, 0, 0}, "07", 3, "So", "O-", "04", "EPS010", "230301"},
+    {"1018", "Quintero Caicedo", "Leidy Johana", "F", {1990, 2, 14}, "31987654", "76001", "01", {2018, 5, 2}, "VENDED", "COM", "3000", "02", "Q", "1", "IN", 2600000, {0, 0, 0}, "23", 9, "Ca", "O+", "05", "EPS037", "230201"},
+    {"1019", "Mosquera Valencia", "John Fredy", "M", {1986, 9, 9}, "94456789", "76001", "02", {2015, 7, 1}, "OPEPRO", "PRO", "2000", "02", "Q", "2", "IN", 1750000, {0, 0, 0}, "23", 10, "Ca", "B-", "05", "EPS037", "230301"},
+    {"1020", "Lozano Bermúdez", "Carolina", "F", {1996, 4, 6}, "1144056789", "76001", "01", {2023, 1, 16}, "AUXADM", "FIN", "1000", "03", "Q", "1", "OL", 2050000, {0, 0, 0}, "23", 2, "So", "A+", "05", "EPS005", "231001"},
+    {"1021", "De la Hoz Barrios", "Rafael Antonio", "M", {1984, 11, 30}, "72234567", "08001", "01", {2014, 2, 17}, "VENDED", "COM", "3000", "02", "Q", "1", "IN", 2900000, {0, 0, 0}, "01", 9, "Ca", "O+", "06", "EPS010", "230201"},
+    {"1022", "Pérez Charris", "Yesenia", "F", {1993, 8, 22}, "1140823456", "08001", "02", {2020, 10, 5}, "AUXADM", "ADM", "1000", "03", "Q", "1", "FI", 2200000, {0, 0, 0}, "51", 10, "Un", "O+", "06", "EPS037", "230301"},
+    {"1023", "Ñáñez Suárez", "Óscar Mauricio", "M", {1982, 5, 15}, "91234567", "68001", "01", {2013, 9, 23}, "SUPPRO", "PRO", "2000", "02", "Q", "2", "IN", 4800000, {0, 0, 0}, "02", 4, "Ca", "A-", "02", "EPS037", "230201"},
+    {"1024", "Duarte Rueda", "Claudia Patricia", "F", {1988, 3, 3}, "63567890", "68001", "02", {2017, 6, 6}, "CONTAD", "FIN", "1000", "01", "M", "1", "IN", 6500000, {0, 0, 0}, "02", 2, "Se", "O+", "02", "EPS005", "231001"},
+    {"1025", "Acevedo Franco", "Daniel Esteban", "M", {1999, 10, 18}, "1005123987", "11001", "04", {2023, 3, 1}, "OPEPRO", "PRO", "2000", "02", "Q", "2", "OL", kMinimumWage2025, {0, 0, 0}, "52", 10, "So", "O+", "03", "EPS037", "230301"},
+    {"1026", "Rincón Patiño", "Laura Sofía", "F", {1997, 12, 24}, "1015456321", "11001", "02", {2021, 11, 2}, "ANANOM", "RH", "1000", "03", "Q", "1", "FI", 3400000, {0, 0, 0}, "13", 8, "So", "AB+", "01", "EPS010", "230201"},
+    {"1027", "Cárdenas Niño", "Hernán Darío", "M", {1975, 1, 7}, "19456789", "11001", "01", {2010, 1, 18}, "CONTAD", "FIN", "1000", "01", "M", "1", "IN", 19500000, {0, 0, 0}, "01", 9, "Ca", "O+", "01", "EPS005", "230301"},
+    {"1028", "Salcedo Ibáñez", "Gloria Inés", "F", {1968, 4, 28}, "41789123", "11001", "03", {2008, 3, 3}, "AUXADM", "ADM", "1000", "03", "Q", "1", "IN", 2500000, {2024, 12, 31}, "01", 10, "Vi", "O+", "01", "EPS037", "230201"},
+    {"1029", "Benítez Ochoa", "Fabián Leonardo", "M", {1991, 7, 7}, "1026123987", "05001", "03", {2019, 4, 1}, "OPEPRO", "PRO", "2000", "02", "Q", "2", "FI", 1600000, {2025, 3, 15}, "52", 10, "So", "O+", "04", "EPS010", "230301"},
+    {"1030", "Muñoz Galeano", "Marta Cecilia", "F", {1979, 9, 19}, "51987321", "76001", "02", {2011, 8, 16}, "VENDED", "COM", "3000", "02", "Q", "1", "IN", 3100000, {2023, 6, 30}, "23", 9, "Ca", "A+", "05", "EPS037", "231001"},
+};
+static_assert(sizeof(kStaff) / sizeof(kStaff[0]) == kEmployees);
+
+// The legal minimum monthly wage of a year: no salary row of that year is below it.
+double MinimumWage(int year) {
+  switch (year) {
+    case 2019: return 828116;
+    case 2020: return 877803;
+    case 2021: return 908526;
+    case 2022: return 1000000;
+    case 2023: return 1160000;
+    case 2024: return 1300000;
+    default: return year < 2019 ? 781242 : kMinimumWage2025;
+  }
+}
+
+// Integral salaries start at 13 minimum wages.
+bool Integral(double salary) { return salary >= 13 * kMinimumWage2025; }
+
+Date D(const int (&ymd)[3]) { return ymd[0] ? DATE(ymd[1], ymd[2], ymd[0]) : Date(0); }
+
+// The salary of an employee in a year: the latest one less 8% for each year
+// back, rounded to the thousand, and never below that year's minimum wage
+// (apprentices earn a share of it). A minimum-wage employee follows it.
+double SalaryIn(const Employee& e, int year, int last_year) {
+  double share = e.salary / kMinimumWage2025;
+  if (e.salary <= kMinimumWage2025) return std::round(MinimumWage(year) * share);
+  double s = e.salary / std::pow(1.08, last_year - year);
+  s = std::round(s / 1000) * 1000;
+  return std::max(s, MinimumWage(year));
+}
+
+// ---- the loader
+
+void LoadCompany() {
+  CIA.Clear();
+  CIA.COMPANIA = kCompany;
+  CIA.NOMBRE = kCompanyName;
+  CIA.NIT = "900123456";
+  CIA.DIGITO = DIGITODV("900123456");
+  CIA.CIUDAD = "11001";
+  CIA.DIRECCION = "Avenida Calle 26 # 68B-31";
+  CIA.TELEFONO = "601 7450000";
+  Add(CIA);
+}
+
+void LoadPlaces() {
+  for (const auto& d : kDepartments) {
+    DEP.Clear();
+    DEP.DEPARTAMENTO = d.code;
+    DEP.NOMBRE = d.name;
+    DEP.PAIS = "169";
+    Add(DEP);
+  }
+  for (const auto& c : kCities) {
+    CIU.Clear();
+    CIU.CIUDAD = c.code;
+    CIU.DEPARTAMENTO = std::string(c.code, 2);
+    CIU.NOMBRE = c.name;
+    Add(CIU);
+  }
+  for (const auto& n : kNeighbourhoods) {
+    BRR.Clear();
+    BRR.DEPARTAMENTO = std::string(n.city, 2);
+    BRR.CIUDAD = n.city;
+    BRR.BARRIO = n.code;
+    BRR.NOMBRE = n.name;
+    Add(BRR);
+  }
+}
+
+void LoadBanks() {
+  for (const auto& b : kBanks) {
+    BCO.Clear();
+    BCO.BANCO = b.code;
+    BCO.NOMBRE = b.name;
+    Add(BCO);
+    // The bank as a whole (a blank branch), then its branches.
+    BCU.Clear();
+    BCU.BANCO = b.code;
+    BCU.SUCURSAL = "";
+    BCU.NOMBRE = b.name;
+    Add(BCU);
+    for (const auto& br : kBranches) {
+      BCU.Clear();
+      BCU.BANCO = b.code;
+      BCU.SUCURSAL = br.code;
+      BCU.NOMBRE = std::string(b.name) + " - " + br.name;
+      Add(BCU);
+    }
+  }
+  struct Account {
+    const char *bank, *branch, *account, *description;
+  };
+  constexpr Account kAccounts[] = {
+      {kCompanyBank, kCompanyBranch, kCompanyAccount, "Corriente nómina Bancolombia"},
+      {"01", "01", "001987654321", "Corriente proveedores Banco de Bogotá"},
+      {"51", "02", "456700112233", "Ahorros Davivienda Medellín"},
+  };
+  for (const auto& a : kAccounts) {
+    BCT.Clear();
+    BCT.BANCO = a.bank;
+    BCT.SUCURSAL = a.branch;
+    BCT.CTA_BCO = a.account;
+    BCT.DESCRIPCION = a.description;
+    Add(BCT);
+  }
+}
+
+void LoadCatalogues() {
+  struct Pair {
+    const char *code, *text;
+  };
+  for (const Pair& p : {Pair{"C", "Cédula de ciudadanía"}, Pair{"E", "Cédula de extranjería"},
+                        Pair{"T", "Tarjeta de identidad"}, Pair{"P", "Pasaporte"}, Pair{"R", "Registro civil"},
+                        Pair{"D", "Documento de identificación extranjero"}}) {
+    DCT.Clear();
+    DCT.CLASE_DOCTO = p.code;
+    DCT.DESCRIPCION = p.text;
+    Add(DCT);
+  }
+  struct Contract {
+    const char *code, *text, *expires;
+    long trial_days;
+  };
+  for (const Contract& c : {Contract{"IN", "Término indefinido", "N", 60}, Contract{"FI", "Término fijo", "S", 60},
+                            Contract{"OL", "Obra o labor", "S", 30}, Contract{"AP", "Aprendizaje", "S", 0}}) {
+    CTB.Clear();
+    CTB.TP_CONTR = c.code;
+    CTB.DESCRIPCION = c.text;
+    CTB.VENCE = c.expires;
+    CTB.DIAS_PRUEBA = c.trial_days;
+    Add(CTB);
+  }
+  struct PayrollType {
+    const char *code, *text;
+    double hours_month, hours_day, days_period;
+  };
+  for (const PayrollType& t : {PayrollType{"Q", "Quincenal", 240, 8, 15}, PayrollType{"M", "Mensual", 240, 8, 30}}) {
+    TNM.Clear();
+    TNM.TIPO_NOM = t.code;
+    TNM.DESCRIPCION = t.text;
+    TNM.HORS_POR_MES = t.hours_month;
+    TNM.HRS_DIA = t.hours_day;
+    TNM.DIAS_P = t.days_period;
+    Add(TNM);
+  }
+  for (const Pair& p : {Pair{"1", "Empleados"}, Pair{"2", "Operarios de planta"}, Pair{"3", "Aprendices"}}) {
+    CNM.Clear();
+    CNM.CLASE_NOM = p.code;
+    CNM.DESCRIPCION = p.text;
+    Add(CNM);
+  }
+  struct Payroll {
+    const char *type, *kind, *text;
+  };
+  for (const Payroll& p : {Payroll{"Q", "1", "Quincenal empleados"}, Payroll{"Q", "2", "Quincenal operarios"},
+                           Payroll{"M", "1", "Mensual empleados"}, Payroll{"M", "3", "Mensual aprendices"}}) {
+    NOM.Clear();
+    NOM.TIPO_NOM = p.type;
+    NOM.CLASE_NOM = p.kind;
+    NOM.DESCRIPCION = p.text;
+    NOM.BANCO = kCompanyBank;
+    NOM.SUCURSAL = kCompanyBranch;
+    NOM.CTA_BCO = kCompanyAccount;
+    Add(NOM);
+  }
+  for (const Pair& p : {Pair{"D", "Diurno"}, Pair{"N", "Nocturno"}, Pair{"R", "Rotativo"}}) {
+    TUR.Clear();
+    TUR.TURNO = p.code;
+    TUR.DESCRIPCION = p.text;
+    Add(TUR);
+  }
+  for (const Pair& p : {Pair{"1", "Lunes a viernes de 8:00 a 17:00"}, Pair{"2", "Lunes a sábado de 6:00 a 14:00"},
+                        Pair{"3", "Lunes a sábado de 14:00 a 22:00"}}) {
+    HOR.Clear();
+    HOR.HORARIO = p.code;
+    HOR.DESCRIPCION = p.text;
+    Add(HOR);
+  }
+  for (const Pair& p : {Pair{"1", "Vacaciones de ley (15 días hábiles)"}, Pair{"2", "Vacaciones colectivas"}}) {
+    TVA.Clear();
+    TVA.CLASE_VAC = p.code;
+    TVA.DESCRIPCION = p.text;
+    Add(TVA);
+  }
+  for (const Pair& p : {Pair{"LEY50", "Ley 50 de 1990"}, Pair{"INTEGRAL", "Salario integral"},
+                        Pair{"APRENDIZ", "Contrato de aprendizaje"}, Pair{"ANTERIOR", "Régimen anterior a la Ley 50"}}) {
+    REL.Clear();
+    REL.REL_LABORAL = p.code;
+    REL.DESCRIPCION = p.text;
+    Add(REL);
+  }
+  for (const Pair& p : {Pair{"NS", "No sindicalizado"}, Pair{"SINT", "Sindicato de trabajadores"}}) {
+    RSI.Clear();
+    RSI.REL_SINDICAL = p.code;
+    RSI.DESCRIPCION = p.text;
+    Add(RSI);
+  }
+  struct PaymentForm {
+    const char *code, *text, *bank;
+  };
+  for (const PaymentForm& p : {PaymentForm{"CTA", "Consignación en cuenta", "S"}, PaymentForm{"CHQ", "Cheque", "N"},
+                               PaymentForm{"EFE", "Efectivo", "N"}}) {
+    FPF.Clear();
+    FPF.FORMAPAGO = p.code;
+    FPF.DESCRIPCION = p.text;
+    FPF.IND_BANCO = p.bank;
+    FPF.MULT_CTAS = "0";
+    Add(FPF);
+  }
+  for (const Pair& p : {Pair{"01", "Compensar"}, Pair{"02", "Cajasan"}, Pair{"03", "Colsubsidio"},
+                        Pair{"04", "Comfama"}, Pair{"05", "Comfenalco Valle"},
+                        Pair{"06", "Comfamiliar Atlántico"}}) {
+    CCF.Clear();
+    CCF.CDG_CCF = p.code;
+    CCF.NOMBRE = p.text;
+    Add(CCF);
+  }
+  for (const Pair& p : {Pair{"01", "Dependiente"}, Pair{"12", "Aprendices en etapa lectiva"},
+                        Pair{"19", "Aprendices en etapa productiva"}, Pair{"51", "Trabajador de tiempo parcial"}}) {
+    TCOT.Clear();
+    TCOT.TIPO_COTIZANTE = p.code;
+    TCOT.DESCRIPCION = p.text;
+    Add(TCOT);
+  }
+  const char* professions[] = {"Administrador de empresas", "Contador público", "Ingeniero de sistemas",
+                               "Ingeniero industrial", "Abogado", "Psicólogo", "Técnico en logística",
+                               "Tecnólogo en gestión del talento humano", "Economista", "Bachiller"};
+  long id = 0;
+  for (const char* p : professions) {
+    PFS.Clear();
+    PFS.IDPROFESION = ++id;
+    PFS.PROFESION = p;
+    Add(PFS);
+  }
+  for (const Pair& p : {Pair{"MESERO", "Mesero"}, Pair{"CAJERO", "Cajero"}, Pair{"ADMPTO", "Administrador de punto"}}) {
+    OFN.Clear();
+    OFN.PERFIL = p.code;
+    OFN.DESCRIPCION = p.text;
+    Add(OFN);
+  }
+  for (const Pair& p : {Pair{"01", "Ingreso del empleado"}, Pair{"02", "Incremento anual"}, Pair{"03", "Promoción"},
+                        Pair{"04", "Ajuste por desempeño"}, Pair{"05", "Cambio de jornada"}}) {
+    TMT.Clear();
+    TMT.COD_MOTIVO = p.code;
+    TMT.MOTIVO = p.text;
+    Add(TMT);
+  }
+  for (const Pair& p : {Pair{"COP", "Peso colombiano"}, Pair{"USD", "Dólar estadounidense"}, Pair{"EUR", "Euro"}}) {
+    MND.Clear();
+    MND.MONEDA = p.code;
+    MND.DESCRIPCION = p.text;
+    Add(MND);
+  }
+}
+
+// Job titles and the organisational levels of the employee table.
+void LoadStructure() {
+  struct Pair {
+    const char *code, *text;
+  };
+  const Pair jobs[] = {{"GERENT", "Gerente general"},          {"JEFRH", "Jefe de gestión humana"},
+                       {"CONTAD", "Contador"},                 {"ANANOM", "Analista de nómina"},
+                       {"AUXADM", "Auxiliar administrativo"},  {"ASISTE", "Asistente de gerencia"},
+                       {"SUPPRO", "Supervisor de producción"}, {"OPEPRO", "Operario de producción"},
+                       {"VENDED", "Asesor comercial"},         {"CONDUC", "Conductor"},
+                       {"DESARR", "Desarrollador de software"}, {"APREND", "Aprendiz SENA"}};
+  for (const Pair& j : jobs) {
+    OFI.Clear();
+    OFI.OFICIO = j.code;
+    OFI.DESCRIPCION = j.text;
+    Add(OFI);
+  }
+  struct Level {
+    const char *name, *code, *field, *prompt;
+    short order;
+    std::vector<Pair> values;
+  };
+  const Level levels[] = {
+      {"Depto", "DPTO", "EMP.DPTO", "Departamento", 1,
+       {{"ADM", "Administración"}, {"FIN", "Finanzas"}, {"RH", "Gestión humana"}, {"PRO", "Producción"},
+        {"COM", "Comercial"}, {"TI", "Tecnología"}}},
+      {"Ccosto", "CCOSTO", "EMP.CCOSTO", "Centro de costo", 2,
+       {{"1000", "Administración general"}, {"2000", "Planta de producción"}, {"3000", "Ventas"},
+        {"4000", "Tecnología"}}},
+      {"Area", "AREA", "EMP.AREA", "Área", 3, {{"01", "Dirección"}, {"02", "Operaciones"}, {"03", "Apoyo"}}},
+      {"Oficio", "OFICIO", "EMP.OFICIO", "Oficio", 4, {}},
+  };
+  for (const Level& l : levels) {
+    DTR.Clear();
+    DTR.CLASIFICA = l.name;
+    DTR.INDICE = l.code;
+    DTR.DESCRIPCION = l.prompt;
+    DTR.IND_CIA = 0;
+    Add(DTR);
+    DTRT.Clear();
+    DTRT.TABLA = "EMP";
+    DTRT.CLASIFICA = l.name;
+    DTRT.CAMPO = l.field;
+    DTRT.PROMPT = l.prompt;
+    DTRT.ORDEN = l.order;
+    DTRT.SELECCION = 1;
+    Add(DTRT);
+    // The job titles are the Oficio level's values too.
+    std::vector<Pair> values = l.values;
+    if (values.empty())
+      for (const Pair& j : jobs) values.push_back(j);
+    for (const Pair& v : values) {
+      DTS.Clear();
+      DTS.INDICE = l.code;
+      DTS.CODIGO = v.code;
+      DTS.DESCRIPCION = v.text;
+      Add(DTS);
+    }
+  }
+}
+
+void LoadSettings() {
+  VSY.Clear();
+  VSY.IDVSY = 1;
+  VSY.FACT_INTEGRAL = 0.7;
+  VSY.REL_INTEGRAL = "INTEGRAL";
+  VSY.REL_LEY50 = "LEY50";
+  VSY.MNJ_VACACIONES = "E";
+  Add(VSY);
+
+  DVT.Clear();
+  DVT.IDDVT = "DVT";
+  DVT.ETIQUETA_01 = "Bonificación";
+  DVT.ETIQUETA_02 = "Auxilio aliment";
+  DVT.ETIQUETA_03 = "Horas extra";
+  DVT.ETIQUETA_04 = "Comisiones";
+  DVT.ETIQUETA_05 = "Viáticos";
+  Add(DVT);
+
+  // The social-security parameter row: the novelty codes of the monthly
+  // self-liquidation.
+  AddByName("PSS", {{"NOVED_ING", "ING"},
+                    {"NOVED_RET", "RET"},
+                    {"NOVED_SAL", "VSP"},
+                    {"NOVED_TRE", "TDE"},
+                    {"NOVED_TRS", "TAE"},
+                    {"NOVED_CCT", "VCT"},
+                    {"NOVED_CSA", "VST"}});
+
+  // The installation's parameters at the defaults the procedures read them with.
+  struct Parameter {
+    const char *key, *description, *type, *value;
+  };
+  constexpr Parameter kParameters[] = {
+      {"CH033:Asociacion", "Asociacion Pago Personal", "Alfanumerica", ""},
+      {"CH033:ConceptoASE", "Concepto Pago Personal", "Alfanumerica", ""},
+      {"Emp:Bco_Cheques", "Validar Banco Forma Pago Cheque", "Afanumerica", "N"},
+      {"Emp:CodigoAloha", "Manejar Codigo para software Aloha", "Alfanumerica", "N"},
+      {"Emp:CtrolDocto", "Control documento", "Alfanumerica", "N"},
+      {"Emp:CuentaCXC", "Cuenta por cobrar empleado", "Alfanumerica", "130505"},
+      {"Emp:CuentaCXP", "Cuenta por pagar empleado", "Alfanumerica", "220501"},
+      {"Emp:FPG_Cheques", "Forma Pago Cheque", "Afanumerica", ""},
+      {"Emp:Foto", "Foto del Empleado", "Alfanumerica", ""},
+      {"Emp:ProyectoAutomatico", "Maneja Proyecto Automatico", "Alfanumerica", ""},
+      {"Emp:ProyectoAutomaticoIndices", "Indices para el Manejo de Proyecto Automatico", "Alfanumerica",
+       "Ccosto,Oficio"},
+      {"Emp:SegCtl", "Ver Empleados Selfservice por Condicion de Controles ", "Alfanumerica", "N"},
+      {"Emp:ValideCTA", "Validar la Cuenta del Empleado", "Afanumerica", "S"},
+      {"EmpRet", "Ver Empleados Retirados por Condicion del Usuario ", "Alfanumerica", ""},
+      {"EmpXCia", "Empleados por Compania", "Numerica", "0"},
+      {"EmpXCont", "Empleado por Contrato", "Alfanumerica", "S"},
+      {"KPER:MNJMULCTAS", "Manejo Multiples cuentas", "Alfanumerica", "N"},
+      {"Kdot:EstrucADM", "Indica la Estructura Administrativa", "Alfanumerica", ""},
+      {"Kdot:MnjEstrucADM", "Indica si maneja dotacion por Estructura Administrativa", "Alfanumerica", ""},
+      {"Kexp:CodMonedaPSL", "Codigo de la Moneda PSL por defecto", "Alfanumerica", "COP"},
+      {"Kexp:CompaniaPSL", "Compania PSL", "Alfanumerica", "01"},
+      {"Kexp:NativaMCH", "Exportacion Nativa 1-Korvelan,2-GregPlain", "Numerica", ""},
+      {"Kper:ActCedula", "Actualiza la cedula", "Alfanumerica", "N"},
+      {"Kper:Cdg_ccf", "Manejar Codigo de Caja por Default", "Alfanumerica", ""},
+      {"Kper:ControlRet", "Maneja control de Retirados Retirados", "Alfanumerica", "N"},
+      {"Kper:CtrolEdadInf", "Actualiza la cedula", "Numerica", "0"},
+      {"Kper:CtrolEdadSup", "Actualiza la cedula", "Numerica", "0"},
+      {"Kper:FrmEmp2", "Forma Empleado 2 a Mostrar", "Alfanumerica", "N"},
+      {"Kper:MnjCodAlt", "Maneja Codigo Alterno", "Alfanumerica", "N"},
+      {"Kper:MnjCtrolEMP", "Muestra BrwEMP en Reingreso de Empleados", "Alfanumerica", "S"},
+      {"Kper:MnjCtrol_Ant", "Control de antiguedad", "Alfanumerica", "N"},
+      {"Kper:PermiteChgEmp", "Permitir Cambiar Codigo del empleado", "Afanumerica", "N"},
+      {"Kper:TipMotivo", "Tipo de Motivo para historia laboral ", "Alfanumerica", "N"},
+      {"Kvig:WinMnjRenovDebug", "Visualizar el Manejo de Vencimientos de Contrato", "Numerica", "0"},
+      {"MEFT:Bco_Cheques", "Validar Banco Forma Pago Cheque", "Afanumerica", "N"},
+      {"MEFT:CodigoAloha", "Manejar Codigo para software Aloha", "Alfanumerica", "N"},
+      {"MEFT:CtrolDocto", "Control documento", "Alfanumerica", "N"},
+      {"MEFT:FPG_Cheques", "Forma Pago Cheque", "Afanumerica", ""},
+      {"MEFT:ValideCTA", "Validar la Cuenta del Empleado", "Afanumerica", "S"},
+      {"Meft:BENEF_PAI", "Maneja BENEF_PAI al crear MEFT", "Alfanumerica", "N"},
+      {"Meft:BENEF_PPG", "Maneja BENEF_PPG al crear MEFT", "Alfanumerica", "N"},
+      {"Meft:MnjAFC", "Maneja AFC al crear MEFT", "Alfanumerica", "N"},
+      {"Meft:MnjAPV", "Maneja APV al crear MEFT", "Alfanumerica", "N"},
+      {"SELF:CnsEmpprefijo", "Manejo del Codigo Empleado E,D,M", "Alfanumerica", ""},
+      {"Texp:ExpMCN", "Visualizar Texp:ExpMCN", "Numerica", ""},
+      {"Xper:RedondeoHSL", "Redondeo del HSL", "Alfanumerica", ""},
+      {"liq:MnjAlias", "Manejo de Alias", "Alfanumerica", ""},
+  };
+  for (const Parameter& p : kParameters) {
+    VSV.Clear();
+    VSV.VARIABLE = p.key;
+    VSV.DESCRIPCION = p.description;
+    VSV.TIPO = p.type;
+    VSV.VALOR = p.value;
+    Add(VSV);
+  }
+}
+
+// One employee record from its row; the rest of the fields as a new
+// employee gets them.
+void FillEmployee(const Employee& e) {
+  EMP.Clear();
+  EMP.EMPLEADO = e.code;
+  EMP.APELLIDO = e.surnames;
+  EMP.NOMBRE = e.names;
+  EMP.SEXO = e.sex;
+  EMP.F_NACE = D(e.birth);
+  EMP.F_INGRESO = D(e.entry);
+  EMP.F_ANTIGUEDAD = D(e.entry);
+  EMP.FINGRVAC = D(e.entry);
+  EMP.OFICIO = e.oficio;
+  EMP.DPTO = e.dpto;
+  EMP.CCOSTO = e.ccosto;
+  EMP.AREA = e.area;
+  EMP.TIPO_NOM = e.tipo_nom;
+  EMP.CLASE_NOM = e.clase_nom;
+  EMP.TURNO = std::string(e.clase_nom) == "2" ? "R" : "D";
+  EMP.HORARIO = std::string(e.clase_nom) == "2" ? "2" : "1";
+  bool apprentice = std::string(e.contract) == "AP";
+  EMP.REL_LABORAL = apprentice ? "APRENDIZ" : Integral(e.salary) ? "INTEGRAL" : "LEY50";
+  EMP.REL_SINDICAL = std::string(e.clase_nom) == "2" ? "SINT" : "NS";
+  EMP.PROCEDIMTO = "1";
+  EMP.DOCTO_IDENT = e.document;
+  EMP.CLASE_DOCTO = "C";
+  EMP.EXPEDIDO_EN = e.city;
+  EMP.FORMAPAGO = "CTA";
+  EMP.BANCO = e.bank;
+  EMP.SUCURSAL = "01";
+  // Each employee's own account: no two share one.
+  EMP.CTA_BCO = std::string(e.bank) + e.document;
+  EMP.TIPO_CTA = "A";
+  EMP.PROP_CTA = "P";
+  EMP.BANCO_G = kCompanyBank;
+  EMP.SUCURSAL_G = kCompanyBranch;
+  EMP.CTA_BCO_G = kCompanyAccount;
+  EMP.ESTADO = e.retired[0] ? "R" : " ";
+  EMP.F_RETIRO = D(e.retired);
+  EMP.P_CARGO = static_cast<short>(std::string(e.marital) == "Ca" ? 2 : 0);
+  EMP.NRO_HIJOS = static_cast<short>(std::string(e.marital) == "Ca" ? 1 : 0);
+  EMP.EST_CIVIL = e.marital;
+  EMP.TP_CONTR = e.contract;
+  if (std::string(e.contract) == "FI") EMP.F_VCMT_CONTR = DATE(e.entry[1], e.entry[2], 2026) - 1;
+  if (std::string(e.contract) == "OL") EMP.F_VCMT_CONTR = DATE(6, 30, 2026);
+  if (apprentice) EMP.F_VCMT_CONTR = DATE(e.entry[1], e.entry[2], e.entry[0] + 2) - 1;
+  EMP.GRUPO_RH = e.blood;
+  EMP.FACT_PREST = Integral(e.salary) ? 0.7 : 1.0;
+  EMP.JORNADA = "C";
+  EMP.CLASE_VAC = "1";
+  EMP.CDG_CCF = e.ccf;
+  EMP.EST_SBF = "Nor";
+  std::string street = std::string("Calle ") + std::to_string(20 + (std::stoi(e.code) % 70)) + " # " +
+                       std::to_string(5 + (std::stoi(e.code) % 40)) + "-" + std::to_string(10 + std::stoi(e.code) % 80);
+  EMP.DIRECCION = street;
+  EMP.TELEFONO = "60" + std::string(std::string(e.city) == "11001" ? "1" : std::string(e.city) == "05001" ? "4" : "2") +
+                 " " + std::to_string(3000000 + std::stoi(e.code) * 131);
+  EMP.CIUDAD = e.city;
+  EMP.BARRIO = e.neighbourhood;
+  EMP.CARNET_EMPR = "S";
+  EMP.COMPANIA = kCompany;
+  EMP.CIUDAD_N = e.city;
+  EMP.CIUDAD_TRABAJA = std::string(e.city) == "25754" ? "11001" : e.city;
+  EMP.E_MAIL = LOWER(std::string("empleado") + e.code) + "@manufacturasandinas.example";
+  EMP.CELULAR = "3" + std::to_string(100000000 + std::stoi(e.code) * 7919);
+  EMP.TIPO_COTIZANTE = apprentice ? (e.salary < kMinimumWage2025 ? "12" : "19") : "01";
+  EMP.IDPROFESION = e.profession;
+  EMP.USUARIO = "KPER";
+  EMP.NROCONTRATO = std::to_string(e.entry[0] * 10000 + e.entry[1] * 100 + e.entry[2]);
+}
+
+// The salary rows from entry to the last year (the retirement's, or 2025),
+// then the employee record naming the latest.
+void AddEmployeeWithHistory(const Employee& e) {
+  FillEmployee(e);
+  int last_year = e.retired[0] ? e.retired[0] : 2025;
+  int first_year = std::max(e.entry[0], 2022);
+  long latest = 0;
+  Date latest_date(0);
+  for (int year = first_year; year <= last_year; ++year) {
+    HSL.Clear();
+    HSL.EMPLEADO = e.code;
+    bool entry_row = year == e.entry[0];
+    HSL.F_AUMENTO = entry_row ? D(e.entry) : DATE(1, 1, year);
+    HSL.SALARIO = SalaryIn(e, year, last_year);
+    HSL.COD_MOTIVO = entry_row ? "01" : "02";
+    HSL.TIPO_NOM = e.tipo_nom;
+    HSL.N_HRS_P = 0;
+    HSL.FACT_PREST = Integral(e.salary) ? 0.7 : 1.0;
+    HSL.TPSALARIO = "N";
+    HSL.USUARIO = "KPER";
+    HSL.F_ACTUALIZA = HSL.F_AUMENTO;
+    HSL.NROCONTRATO = EMP.NROCONTRATO;
+    HSL.HRS_DIA = 8;
+    Add(HSL);
+    latest = HSL.CNSHSL;
+    latest_date = HSL.F_AUMENTO;
+  }
+  FillEmployee(e);
+  EMP.CNSHSL = latest;
+  EMP.F_ULT_SALAR = latest_date;
+  Add(EMP);
+
+  EDCT.Clear();
+  EDCT.DOCTO_IDENT = e.document;
+  EDCT.CLASE_DOCTO = "C";
+  EDCT.NRO_DOCUMENTO = e.document;
+  Add(EDCT);
+
+  // Health, pension and occupational risks, as of the entry date.
+  const char* administrators[] = {e.eps, e.afp, "14-23"};
+  const char* services[] = {"01", "02", "03"};
+  for (int s = 0; s < 3; ++s) {
+    ESE.Clear();
+    ESE.EMP_SS = administrators[s];
+    ESE.SERVICIO = services[s];
+    ESE.EMPLEADO = e.code;
+    ESE.F_VIGENCIA = D(e.entry);
+    ESE.SAL_REP = e.salary;
+    ESE.ESTADO = e.retired[0] ? "R" : " ";
+    ESE.SAL_INT = Integral(e.salary) ? "S" : "N";
+    ESE.SAL_FIJO = 1;
+    ESE.NROCONTRATO = EMP.NROCONTRATO;
+    ESE.DOCTO_IDENT = e.document;
+    Add(ESE);
+  }
+}
+
+// The derived employee of an additional payroll relation: the principal's
+// record under the code principal + relation kind + relation code, on a
+// payroll of its own, with one salary row.
+void AddDerivedEmployee() {
+  const Employee* principal = nullptr;
+  for (const Employee& e : kStaff)
+    if (std::string(e.code) == kDerivedPrincipal) principal = &e;
+  if (!principal) throw Refused("EMP: no principal employee for the derived one");
+  HSL.Clear();
+  HSL.EMPLEADO = kDerivedEmployee;
+  HSL.F_AUMENTO = DATE(2, 1, 2025);
+  HSL.SALARIO = 1200000;
+  HSL.COD_MOTIVO = "01";
+  HSL.TIPO_NOM = "M";
+  HSL.FACT_PREST = 1.0;
+  HSL.TPSALARIO = "N";
+  HSL.USUARIO = "KPER";
+  HSL.F_ACTUALIZA = HSL.F_AUMENTO;
+  HSL.HRS_DIA = 8;
+  Add(HSL);
+  long cns = HSL.CNSHSL;
+
+  FillEmployee(*principal);
+  EMP.EMPLEADO = kDerivedEmployee;
+  EMP.IDEMPLEADOOR = kDerivedPrincipal;
+  EMP.TIPO_NOM = "M";
+  EMP.CLASE_NOM = "1";
+  EMP.F_INGRESO = DATE(2, 1, 2025);
+  EMP.F_ANTIGUEDAD = DATE(2, 1, 2025);
+  EMP.FINGRVAC = DATE(2, 1, 2025);
+  EMP.CNSHSL = cns;
+  EMP.F_ULT_SALAR = DATE(2, 1, 2025);
+  EMP.NROCONTRATO = "20250201";
+  Add(EMP);
+}
+
+}  // namespace
+
+bool InsertDemoData(std::string* error) {
+  data::Transaction tx;
+  if (!tx.ok()) {
+    if (error) *error = "no se pudo iniciar la transacción: " + tx.error().message;
+    return false;
+  }
+  try {
+    LoadCompany();
+    LoadPlaces();
+    LoadBanks();
+    LoadCatalogues();
+    LoadStructure();
+    LoadSettings();
+    for (const Employee& e : kStaff) AddEmployeeWithHistory(e);
+    AddDerivedEmployee();
+  } catch (const Refused& r) {
+    if (error) *error = r.what();
+    return false;  // the transaction rolls back
+  }
+  if (!tx.Commit()) {
+    if (error) *error = "no se pudo confirmar la transacción: " + tx.error().message;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kper::demo

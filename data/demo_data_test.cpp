@@ -1,0 +1,147 @@
+#include "data/demo_data.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/data/testing/test_database.h"
+#include "platform/suite/liquidation/kliq.h"
+#include "platform/suite/tables/all.h"
+
+namespace kper::demo {
+namespace {
+
+using testing::CountRows;
+
+class DemoDataTest : public kper::testing::DatabaseTest {
+ protected:
+  void Load() {
+    std::string error;
+    ASSERT_TRUE(InsertDemoData(&error)) << error;
+  }
+};
+
+TEST_F(DemoDataTest, HoldsTheCompanyItsEmployeesAndTheirSalaryRows) {
+  Load();
+  EXPECT_EQ(CountRows("CIA"), 1);
+  EXPECT_EQ(CountRows("EMP"), kEmployees + 1);
+  EXPECT_EQ(CountRows("EMP WHERE ESTADO = 'R'"), kRetired);
+  EXPECT_EQ(CountRows("EMP WHERE ESTADO = ' '"), kEmployees - kRetired + 1);
+  EXPECT_EQ(CountRows("EMP WHERE COMPANIA <> '01'"), 0);
+
+  EMP.Clear();
+  EMP.EMPLEADO = kDerivedEmployee;
+  ASSERT_EQ(EMP.TryFetch(EMP.EMPLLAVE), 0);
+  EXPECT_EQ(EMP.IDEMPLEADOOR, kDerivedPrincipal);
+  EXPECT_EQ(CountRows("EMP WHERE IDEMPLEADOOR <> ' '"), 1);
+
+  // Every employee names his latest salary row, which is his.
+  EXPECT_EQ(CountRows("EMP WHERE NOT EXISTS (SELECT 1 FROM HSL WHERE HSL.CNSHSL = EMP.CNSHSL"
+                      " AND HSL.EMPLEADO = EMP.EMPLEADO AND HSL.F_AUMENTO = EMP.F_ULT_SALAR)"),
+            0);
+  EXPECT_EQ(CountRows("HSL WHERE EXISTS (SELECT 1 FROM EMP WHERE EMP.EMPLEADO = HSL.EMPLEADO"
+                      " AND HSL.F_AUMENTO > EMP.F_ULT_SALAR)"),
+            0);
+  EXPECT_GT(CountRows("HSL"), CountRows("EMP"));  // yearly increases besides the entry rows
+  EXPECT_EQ(CountRows("HSL WHERE SALARIO <= 0"), 0);
+  // Retired employees get no increase after they left.
+  EXPECT_EQ(CountRows("HSL WHERE EXISTS (SELECT 1 FROM EMP WHERE EMP.EMPLEADO = HSL.EMPLEADO"
+                      " AND EMP.ESTADO = 'R' AND HSL.F_AUMENTO > EMP.F_RETIRO)"),
+            0);
+  EXPECT_EQ(CountRows("ESE WHERE ESTADO = 'R'"), 3 * kRetired);
+}
+
+// Each code an employee holds is found in the catalogue his form looks it up in.
+TEST_F(DemoDataTest, EveryCodeOfAnEmployeeIsInItsCatalogue) {
+  Load();
+  struct Reference {
+    const char* what;
+    const char* missing;  // employees whose code is not in the catalogue
+  };
+  const Reference references[] = {
+      {"city", "EMP WHERE NOT EXISTS (SELECT 1 FROM CIU WHERE CIU.CIUDAD = EMP.CIUDAD)"},
+      {"birth city", "EMP WHERE NOT EXISTS (SELECT 1 FROM CIU WHERE CIU.CIUDAD = EMP.CIUDAD_N)"},
+      {"work city", "EMP WHERE NOT EXISTS (SELECT 1 FROM CIU WHERE CIU.CIUDAD = EMP.CIUDAD_TRABAJA)"},
+      {"document city", "EMP WHERE NOT EXISTS (SELECT 1 FROM CIU WHERE CIU.CIUDAD = EMP.EXPEDIDO_EN)"},
+      {"city's department", "CIU WHERE NOT EXISTS (SELECT 1 FROM DEP WHERE DEP.DEPARTAMENTO = CIU.DEPARTAMENTO)"},
+      {"neighbourhood", "EMP WHERE EMP.BARRIO <> ' ' AND NOT EXISTS (SELECT 1 FROM BRR, CIU WHERE BRR.CIUDAD = "
+                        "EMP.CIUDAD AND BRR.BARRIO = EMP.BARRIO AND CIU.CIUDAD = EMP.CIUDAD AND "
+                        "BRR.DEPARTAMENTO = CIU.DEPARTAMENTO)"},
+      {"document class", "EMP WHERE NOT EXISTS (SELECT 1 FROM DCT WHERE DCT.CLASE_DOCTO = EMP.CLASE_DOCTO)"},
+      {"bank branch", "EMP WHERE NOT EXISTS (SELECT 1 FROM BCU WHERE BCU.BANCO = EMP.BANCO AND "
+                      "BCU.SUCURSAL = EMP.SUCURSAL)"},
+      {"bank as a whole", "BCO WHERE NOT EXISTS (SELECT 1 FROM BCU WHERE BCU.BANCO = BCO.BANCO AND BCU.SUCURSAL = ' ')"},
+      {"company account", "EMP WHERE NOT EXISTS (SELECT 1 FROM BCT WHERE BCT.BANCO = EMP.BANCO_G AND "
+                          "BCT.SUCURSAL = EMP.SUCURSAL_G AND BCT.CTA_BCO = EMP.CTA_BCO_G)"},
+      {"contract type", "EMP WHERE NOT EXISTS (SELECT 1 FROM CTB WHERE CTB.TP_CONTR = EMP.TP_CONTR)"},
+      {"payroll", "EMP WHERE NOT EXISTS (SELECT 1 FROM NOM WHERE NOM.TIPO_NOM = EMP.TIPO_NOM AND "
+                  "NOM.CLASE_NOM = EMP.CLASE_NOM)"},
+      {"payroll type", "EMP WHERE NOT EXISTS (SELECT 1 FROM TNM WHERE TNM.TIPO_NOM = EMP.TIPO_NOM AND "
+                       "TNM.HORS_POR_MES > 0 AND TNM.DIAS_P > 0)"},
+      {"payroll class", "EMP WHERE NOT EXISTS (SELECT 1 FROM CNM WHERE CNM.CLASE_NOM = EMP.CLASE_NOM)"},
+      {"shift", "EMP WHERE NOT EXISTS (SELECT 1 FROM TUR WHERE TUR.TURNO = EMP.TURNO)"},
+      {"schedule", "EMP WHERE NOT EXISTS (SELECT 1 FROM HOR WHERE HOR.HORARIO = EMP.HORARIO)"},
+      {"vacation class", "EMP WHERE NOT EXISTS (SELECT 1 FROM TVA WHERE TVA.CLASE_VAC = EMP.CLASE_VAC)"},
+      {"labour relation", "EMP WHERE NOT EXISTS (SELECT 1 FROM REL WHERE REL.REL_LABORAL = EMP.REL_LABORAL)"},
+      {"union relation", "EMP WHERE NOT EXISTS (SELECT 1 FROM RSI WHERE RSI.REL_SINDICAL = EMP.REL_SINDICAL)"},
+      {"payment form", "EMP WHERE NOT EXISTS (SELECT 1 FROM FPF WHERE FPF.FORMAPAGO = EMP.FORMAPAGO)"},
+      {"compensation fund", "EMP WHERE NOT EXISTS (SELECT 1 FROM CCF WHERE CCF.CDG_CCF = EMP.CDG_CCF)"},
+      {"contributor type", "EMP WHERE NOT EXISTS (SELECT 1 FROM TCOT WHERE TCOT.TIPO_COTIZANTE = EMP.TIPO_COTIZANTE)"},
+      {"profession", "EMP WHERE NOT EXISTS (SELECT 1 FROM PFS WHERE PFS.IDPROFESION = EMP.IDPROFESION)"},
+      {"job title", "EMP WHERE NOT EXISTS (SELECT 1 FROM OFI WHERE OFI.OFICIO = EMP.OFICIO)"},
+      {"department level", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = 'DPTO' AND DTS.CODIGO = EMP.DPTO)"},
+      {"cost centre level", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = 'CCOSTO' AND "
+                            "DTS.CODIGO = EMP.CCOSTO)"},
+      {"area level", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = 'AREA' AND DTS.CODIGO = EMP.AREA)"},
+      {"salary motive", "HSL WHERE NOT EXISTS (SELECT 1 FROM TMT WHERE TMT.COD_MOTIVO = HSL.COD_MOTIVO)"},
+      {"identity document", "EMP WHERE NOT EXISTS (SELECT 1 FROM EDCT WHERE EDCT.DOCTO_IDENT = EMP.DOCTO_IDENT)"},
+  };
+  for (const Reference& r : references) EXPECT_EQ(CountRows(r.missing), 0) << r.what;
+
+  // No two employees share a bank account, but for the derived one and his principal.
+  EXPECT_EQ(CountRows("EMP A WHERE EXISTS (SELECT 1 FROM EMP B WHERE B.EMPLEADO <> A.EMPLEADO AND "
+                      "B.BANCO = A.BANCO AND B.SUCURSAL = A.SUCURSAL AND B.CTA_BCO = A.CTA_BCO)"),
+            2);
+}
+
+TEST_F(DemoDataTest, SettingsRowsAndParametersAreThereAtTheirDefaults) {
+  Load();
+  EXPECT_EQ(CountRows("VSY WHERE MNJ_VACACIONES <> ' '"), 1);
+  EXPECT_EQ(CountRows("VSY WHERE REL_LEY50 = 'LEY50' AND REL_INTEGRAL = 'INTEGRAL'"), 1);
+  EXPECT_GT(CountRows("VSV"), 40);
+  // The stored value is what the procedures read, whatever default they pass.
+  EXPECT_EQ(LEERVSV("Emp:ValideCTA", 0, "Validar la Cuenta del Empleado", "Afanumerica", "S"), "S");
+  EXPECT_EQ(LEERVSV("Kper:MnjCtrolEMP", 0, "Muestra BrwEMP en Reingreso de Empleados", "Alfanumerica", "S"), "S");
+  EXPECT_EQ(LEERVSV("Emp:ProyectoAutomaticoIndices", 0, "x", "Alfanumerica", "otro"), "Ccosto,Oficio");
+  if (data::Registry::Find("PSS")) {
+    EXPECT_EQ(CountRows("PSS"), 1);
+  }
+}
+
+// A load that fails part way leaves nothing: the second one is refused on its
+// first row, and the first one's rows are all still there, once.
+TEST_F(DemoDataTest, ALoadThatFailsLeavesNothingOfItself) {
+  Load();
+  long employees = CountRows("EMP"), salaries = CountRows("HSL"), parameters = CountRows("VSV");
+  std::string error;
+  EXPECT_FALSE(InsertDemoData(&error));
+  EXPECT_NE(error.find("CIA"), std::string::npos) << error;
+  EXPECT_EQ(CountRows("CIA"), 1);
+  EXPECT_EQ(CountRows("EMP"), employees);
+  EXPECT_EQ(CountRows("HSL"), salaries);
+  EXPECT_EQ(CountRows("VSV"), parameters);
+
+  // A failure in the middle (the employees, after every catalogue went in):
+  // the catalogues written before it are rolled back with it.
+  ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM CIA"));
+  ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM DEP"));
+  ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM CIU"));
+  ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM BRR"));
+  ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM BCO"));
+  ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM BCU"));
+  ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM BCT"));
+  EXPECT_FALSE(InsertDemoData(&error));
+  EXPECT_EQ(CountRows("CIA"), 0);
+  EXPECT_EQ(CountRows("BCU"), 0);
+}
+
+}  // namespace
+}  // namespace kper::demo

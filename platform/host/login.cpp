@@ -1,0 +1,128 @@
+#include "platform/host/login.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/classlib/window_manager.h"
+#include "platform/runtime/text.h"
+#include "platform/suite/globals.h"
+#include "platform/suite/security/kvf77.h"
+#include "platform/suite/security/passwords.h"
+#include "platform/suite/tables/cia.h"
+#include "platform/ui/message.h"
+#include "platform/ui/window.h"
+
+namespace kper::host {
+namespace {
+
+class LoginWindow : public classlib::WindowManager {
+ public:
+  explicit LoginWindow(const std::string& where) : WindowManager(window_) {
+    user_ = "";  // a record text starts as its bytes say: empty it
+    window_.SetTitle(kLoginTitle);
+    window_.AddPrompt("?LOC:USUARIO:PROMPT", "&Usuario :");
+    user_feq_ = window_.AddEntry("?LOC:USUARIO", user_, "@s30");
+    window_.AddPrompt("?LOC:CLAVE:PROMPT", "&Contraseña :");
+    password_feq_ = window_.AddEntry("?LOC:CLAVE", password_, "@s128");
+    ok_ = window_.AddButton("?OK", "&Ingresar");
+    cancel_ = window_.AddButton("?Cancel", "&Cancelar");
+    window_.SetStatus(1, where);
+  }
+  ~LoginWindow() override { ClearPassword(); }
+
+  int Init() override {
+    int rc = WindowManager::Init();
+    if (rc) return rc;
+    Request = kNoRequest;  // not a record form: OK always completes
+    OkControl = ok_;
+    CancelControl = cancel_;
+    FirstField = user_feq_;
+    return Open();
+  }
+
+  int TakeCompleted() override {
+    std::string user = CLIP(user_.str());
+    if (user.empty() || password_.empty()) {
+      ui::MESSAGE("Digite el usuario y la contraseña.", "Ingreso", ui::Icon::kExclamation);
+      window_.Select(user.empty() ? user_feq_ : password_feq_);
+      return kLevelNotify;
+    }
+    bool ok = CheckPassword(user, password_);
+    ClearPassword();
+    if (ok) {
+      std::optional<KvfUser> kept = FindUser(user);
+      accepted_ = kept ? kept->code : UPPER(user);
+      Close(kRequestCompleted);
+      return kLevelNotify;
+    }
+    ++failures_;
+    ui::MESSAGE(kLoginFailed, "Ingreso", ui::Icon::kExclamation);
+    if (failures_ >= kLoginTries) {
+      Close(kRequestCancelled);
+      return kLevelNotify;
+    }
+    window_.Select(password_feq_);
+    return kLevelNotify;
+  }
+
+  const std::optional<std::string>& accepted() const { return accepted_; }
+
+ private:
+  void ClearPassword() {
+    std::fill(password_.begin(), password_.end(), '\0');
+    password_.clear();
+    if (password_feq_) {
+      window_[password_feq_].dirty = false;
+      window_.ShowValues(password_feq_);
+    }
+  }
+
+  ui::Window window_;
+  CString<31> user_;
+  std::string password_;
+  int user_feq_ = 0, password_feq_ = 0, ok_ = 0, cancel_ = 0;
+  int failures_ = 0;
+  std::optional<std::string> accepted_;
+};
+
+}  // namespace
+
+std::optional<std::string> Login(const std::string& where) {
+  GLOBALREQUEST = kNoRequest;
+  LoginWindow w(where);
+  w.Run();
+  return w.accepted();
+}
+
+bool StartSession(const std::string& user, const HostSettings& settings, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!SetUserContext(user, settings.application))
+    return fail("El usuario " + CLIP(user) + " no existe o no está activo.");
+  GLO.USUARIO = KVF.USUARIO;
+
+  CIA.Clear();
+  int rc = 0;
+  if (!CLIP(settings.company).empty()) {
+    CIA.COMPANIA = CLIP(settings.company);
+    rc = CIA.TryFetch(CIA.CIALLAVE);
+  } else {
+    CIA.Set(CIA.CIALLAVE);
+    rc = CIA.Next();
+  }
+  if (rc != 0)
+    return fail(CLIP(settings.company).empty() ? std::string("La base de datos no tiene compañías.")
+                                               : "La compañía " + CLIP(settings.company) + " no existe.");
+  GLO.COMPANIA = CIA.COMPANIA;
+  GLO.CIAUSR = CIA.COMPANIA;
+  GLO.EMPRESA = CIA.NOMBRE;
+  KVF.COMPANIA = CIA.COMPANIA;
+  KVF.CNFOPCION = kVersionText;
+  KVF.N_SPID = static_cast<long>(::getpid());
+  return true;
+}
+
+}  // namespace kper::host

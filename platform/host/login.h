@@ -1,0 +1,41 @@
+// The login window and the user context of a session.
+//
+//   std::optional<std::string> user = Login();     // "ADMIN", or nullopt: cancelled or three failed tries
+//   std::string error;
+//   if (user && StartSession(*user, settings, &error)) ...   // KVF.USUARIO ... GLO.EMPRESA set
+//
+// A wrong password, an unknown user and an inactive one get the same message
+// (kLoginFailed), so the window never tells which codes exist; after the
+// third failure the window closes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host/settings.h"
+
+namespace kper::host {
+
+inline constexpr const char* kLoginTitle = "Ingreso a KPER";
+inline constexpr const char* kLoginFailed = "Usuario o contraseña incorrectos.";
+inline constexpr int kLoginTries = 3;
+// The version text the security editor's question shows (KVF.CNFOPCION).
+inline constexpr const char* kVersionText = "1.0";
+
+// The controls whose text is a password: the displays show them masked.
+inline constexpr const char* kPasswordControls[] = {"?LOC:CLAVE", "?LOC:CLAVE2"};
+
+// Asks for user and password until CheckPassword accepts them, the clerk
+// cancels, or kLoginTries tries failed; answers the user's code as kept.
+// `where` goes to the status bar (the database the session opens).
+std::optional<std::string> Login(const std::string& where = "");
+
+// The user context of the session: KVF.USUARIO, KVF.GRUPO and KVF.APLICACION
+// (the settings' application), GLO.USUARIO, and the company: the settings'
+// or else the first one kept, into GLO.COMPANIA, GLO.CIAUSR, KVF.COMPANIA and
+// its name into GLO.EMPRESA; KVF.CNFOPCION the version, KVF.N_SPID the
+// process. False, with the reason, for a user that is unknown or inactive or
+// a company that is not kept.
+[[nodiscard]] bool StartSession(const std::string& user, const HostSettings& settings, std::string* error);
+
+}  // namespace kper::host

@@ -1,0 +1,61 @@
+// kper: the desktop program, the suite's host of the module. It reads its
+// settings, opens the database, logs the user in, starts the module and
+// offers its exported procedures in a menu (session.h); --init-db prepares a
+// database without a display, --screenshot draws one window to a PNG.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "frame/kper_init.h"
+#include "platform/host/login.h"
+#include "platform/host/password_echo.h"
+#include "platform/host/screenshot.h"
+#include "platform/host/session.h"
+#include "platform/host/settings.h"
+#include "platform/qt/qt_display.h"
+#include "platform/runtime/stop.h"
+
+int main(int argc, char** argv) {
+  using namespace kper;
+  using namespace kper::host;
+  std::vector<std::string> args(argv, argv + argc);
+  std::string error;
+  std::optional<HostOptions> options = ParseCommandLine(args, &error);
+  if (!options) {
+    std::cerr << "kper: " << error << "\n" << Usage();
+    return kExitUsage;
+  }
+  if (options->help) {
+    std::cout << Usage();
+    return kExitOk;
+  }
+  std::vector<std::string> passwords(std::begin(kPasswordControls), std::end(kPasswordControls));
+  try {
+    if (options->init_db) return InitDatabase(options->settings, options->admin, std::cin, std::cerr);
+    if (!options->screenshot_window.empty()) {
+      // Drawn without a screen, whatever the desktop offers.
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ui::QtDisplay display;
+      MaskPasswordEntries(passwords);
+      return RunScreenshot(*options, display);
+    }
+    ui::QtDisplay display;
+    MaskPasswordEntries(passwords);
+    return RunDesktop(options->settings);
+  } catch (const ProgramStop&) {
+    // The stop window's "end": its text is on standard error already; open
+    // transactions rolled back on the way here.
+    ClearStopping();
+    KPER_KILL();
+    return kExitStopped;
+  } catch (const std::exception& e) {
+    std::cerr << "kper: error interno: " << e.what() << "\n";
+    KPER_KILL();
+    return kExitFailed;
+  } catch (...) {
+    std::cerr << "kper: error interno desconocido\n";
+    KPER_KILL();
+    return kExitFailed;
+  }
+}

@@ -1,0 +1,19 @@
+// The host's main menu: the module's exported procedures by their window
+// titles, each run as the suite's menus run it (no arguments, GLOBALREQUEST 0).
+//
+//   MainMenu();     // returns when the clerk presses "Salir" or closes the window
+//
+// A procedure is opened by a double click on its row, by Enter, or by
+// choosing the row and pressing "Abrir"; its windows nest over the menu,
+// which waits meanwhile.
+// A program stop inside a procedure unwinds through here to the host's main.
+#pragma once
+
+namespace kper::host {
+
+inline constexpr const char* kMenuTitle = "Menú principal de KPER";
+inline constexpr const char* kMenuList = "?LOC:PROCEDIMIENTOS";
+
+void MainMenu();
+
+}  // namespace kper::host

@@ -1,0 +1,274 @@
+// Every window the program can open, on the Qt display, offscreen, in a
+// process linked as the program is (libkper.so and the Qt display built
+// against it), on an embedded database with the demo data: each opens, shows
+// each of its tabs, closes, and its widgets say what its model says.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "data/demo_data.h"
+#include "frame/exports.h"
+#include "platform/classlib/globals.h"
+#include "platform/data/registry.h"
+#include "platform/host/first_run.h"
+#include "platform/host/login.h"
+#include "platform/host/main_menu.h"
+#include "platform/host/offscreen_display.h"
+#include "platform/host/password_echo.h"
+#include "platform/host/session.h"
+#include "platform/qt/qt_display.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/stop.h"
+#include "platform/suite/globals.h"
+#include "platform/suite/security/kvf77.h"
+#include "platform/suite/siblings/siblings.h"
+#include "platform/suite/tables/all.h"
+#include "platform/ui/display.h"
+
+namespace kper::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lookups registered in the sources (RegisterLookup, AddLookup); those
+// that this process has are the ones the module can open.
+std::vector<std::string> LookupNames() {
+  std::set<std::string> names;
+  const std::regex registration(R"((?:AddLookup|RegisterLookup)\(\s*"([^"]+)\")");
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(KPER_SOURCE_DIR, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    std::string leaf = it->path().filename().string();
+    if (it->is_directory() && (leaf.rfind("build", 0) == 0 || leaf[0] == '.')) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->path().extension() != ".cpp" || leaf.find("_test.cpp") != std::string::npos) continue;
+    std::ifstream in(it->path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(text.begin(), text.end(), registration), end; m != end; ++m) names.insert((*m)[1]);
+  }
+  std::vector<std::string> out;
+  for (const std::string& n : names)
+    if (HasSibling(n)) out.push_back(n);
+  return out;
+}
+
+// What the smoke test opens: the host's windows, every exported procedure
+// and every lookup.
+std::vector<std::string> WindowNames() {
+  std::vector<std::string> out = {"login", "admin", "menu", "KVF045"};
+  for (const ExportedProcedure& p : ExportedProcedures()) out.push_back(p.name);
+  for (const std::string& n : LookupNames()) out.push_back(n);
+  return out;
+}
+
+QWidget* TopLevel(const ui::Window& w) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == QString::fromStdString(w.title())) return top;
+  return nullptr;
+}
+
+// The widgets of a window against its model, as the Qt display promises them
+// before each wait.
+void ExpectWidgetsFollowTheModel(const ui::Window& w) {
+  QWidget* top = TopLevel(w);
+  ASSERT_NE(top, nullptr) << "no window «" << w.title() << "» on the display";
+  for (const auto& c : w.controls()) {
+    QString name = QString::fromStdString(c->name);
+    std::string where = w.title() + " " + c->name;
+    QWidget* widget = top->findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr) << where;
+    if (c->kind == ui::ControlKind::kTab) {
+      auto* tabs = top->findChild<QTabWidget*>(QString::fromStdString(w[c->parent].name));
+      ASSERT_NE(tabs, nullptr) << where;
+      int index = tabs->indexOf(widget);
+      EXPECT_EQ(tabs->isTabVisible(index), !c->hidden) << where;
+      EXPECT_EQ(tabs->isTabEnabled(index), !c->disabled) << where;
+      continue;
+    }
+    EXPECT_EQ(widget->isHidden(), c->hidden) << where;
+    bool choice = c->immediate();
+    EXPECT_EQ(widget->testAttribute(Qt::WA_ForceDisabled), c->disabled || (choice && c->read_only)) << where;
+    switch (c->kind) {
+      case ui::ControlKind::kEntry: {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        ASSERT_NE(edit, nullptr) << where;
+        EXPECT_EQ(edit->text().toStdString(), c->contents) << where;
+        EXPECT_EQ(edit->isReadOnly(), c->read_only) << where;
+        break;
+      }
+      case ui::ControlKind::kTextBox:
+        ASSERT_NE(qobject_cast<QPlainTextEdit*>(widget), nullptr) << where;
+        break;
+      case ui::ControlKind::kList: {
+        auto* table = qobject_cast<QTableView*>(widget);
+        ASSERT_NE(table, nullptr) << where;
+        if (c->source) {
+          EXPECT_EQ(static_cast<std::size_t>(table->model()->rowCount()), c->source->Rows()) << where;
+        }
+        break;
+      }
+      case ui::ControlKind::kSheet: {
+        auto* tabs = qobject_cast<QTabWidget*>(widget);
+        ASSERT_NE(tabs, nullptr) << where;
+        if (c->selection > 0 && tabs->isTabVisible(c->selection - 1)) {
+          EXPECT_EQ(tabs->currentIndex(), c->selection - 1) << where;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  for (const char* password : kPasswordControls) {
+    if (auto* edit = top->findChild<QLineEdit*>(password)) {
+      EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << w.title() << " shows " << password;
+    }
+  }
+}
+
+// A session as the program opens it: the embedded default in a folder of its
+// own with the demo data, an administrator logged in, the module started.
+class HostProcess : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ::setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("kper-smoke-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    settings_.data_folder = folder_;
+    settings_.settings_file = folder_ / "kper.ini";
+    settings_.connection = EmbeddedConnection(folder_);
+    std::string error;
+    ASSERT_TRUE(OpenDatabase(settings_, &error)) << error;
+    ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
+    ASSERT_TRUE(CreateAdministrator("ADMIN", "Administrador", "clave de la prueba", &error)) << error;
+    ASSERT_TRUE(StartSession("ADMIN", settings_, &error)) << error;
+    StartModule(settings_);
+    qt_ = std::make_unique<ui::QtDisplay>();
+    MaskPasswordEntries({std::begin(kPasswordControls), std::end(kPasswordControls)});
+  }
+  void TearDown() override {
+    StopModule();
+    qt_.reset();
+    fs::remove_all(folder_);
+  }
+
+  fs::path folder_;
+  HostSettings settings_;
+  std::unique_ptr<ui::QtDisplay> qt_;
+};
+
+// The process holds the platform once: what the host calls is libkper.so's,
+// and the display the module shows its messages on is the host's.
+TEST_F(HostProcess, TheModuleSeesTheHostsDisplayAndItsGlobals) {
+  auto library_of = [](void* address) {
+    Dl_info info{};
+    return dladdr(address, &info) && info.dli_fname ? fs::path(info.dli_fname).filename().string() : std::string();
+  };
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&ui::CurrentDisplay)), KPER_LIBRARY_FILE);
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&ui::SetCurrentDisplay)), KPER_LIBRARY_FILE);
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&GloInstance)), KPER_LIBRARY_FILE);
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&KvfInstance)), KPER_LIBRARY_FILE);
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&data::Connection::Main)), KPER_LIBRARY_FILE);
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&SetDataFolder)), KPER_LIBRARY_FILE);
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&STOP)), KPER_LIBRARY_FILE);
+  EXPECT_EQ(library_of(reinterpret_cast<void*>(&ExportedProcedures)), KPER_LIBRARY_FILE);
+
+  // One buffer per table and thread, whoever names it.
+  EXPECT_EQ(data::Registry::Find("EMP"), static_cast<data::TableBuffer*>(&EMP));
+  // The user context the host set is the module's.
+  EXPECT_EQ(KVF.USUARIO, "ADMIN");
+
+  OffscreenDisplay shots(*qt_);
+  EXPECT_EQ(&ui::CurrentDisplay(), static_cast<ui::Display*>(&shots));
+  // The module's own code shows its message on the host's display.
+  EXPECT_EQ(CallSibling("NO:EXISTE"), kRequestCancelled);
+  ASSERT_EQ(shots.messages().size(), 1u);
+  EXPECT_NE(shots.messages()[0].find("NO:EXISTE no está disponible"), std::string::npos) << shots.messages()[0];
+}
+
+class EveryWindow : public HostProcess, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryWindow, OpensShowsItsTabsAndCloses) {
+  const std::string name = GetParam();
+  // A current employee for the windows that show one.
+  EMP.Clear();
+  EMP.EMPLEADO = "1004";
+  ASSERT_EQ(EMP.TryFetch(EMP.EMPLLAVE), 0);
+  GLO.EMPLEADO = EMP.EMPLEADO;
+  GLO.NOMBRE = CLIP(EMP.APELLIDO.str()) + " " + CLIP(EMP.NOMBRE.str());
+
+  OffscreenDisplay shots(*qt_);
+  shots.plan().tour_tabs = true;
+  shots.plan().png = (folder_ / "window.png").string();
+  int inspected = 0;
+  shots.inspect = [&](ui::Window& w) {
+    ++inspected;
+    ExpectWidgetsFollowTheModel(w);
+  };
+  try {
+    GLOBALREQUEST = kNoRequest;
+    if (name == "login") {
+      EXPECT_EQ(Login(), std::nullopt);
+    } else if (name == "admin") {
+      EXPECT_FALSE(AskAdministrator());
+    } else if (name == "menu") {
+      MainMenu();
+    } else if (name == "KVF045") {
+      KVF.PROCESO = "KPER:MENU";
+      KvfControlQueue controls;
+      controls.buffer() = KvfControlRow();
+      controls.NOMBRECONTROL = kMenuList;
+      controls.Add();
+      KvfFieldQueue fields;
+      fields.buffer() = KvfFieldRow();
+      fields.NOMBRECAMPO = "?EMP:APELLIDO";
+      fields.ARCHIVO = "EMP";
+      fields.Add();
+      KVF045(controls, fields);
+    } else if (const ExportedProcedure* p = FindExport(name)) {
+      p->entry();
+    } else {
+      GLOBALREQUEST = kSelectRecord;
+      CallSibling(name);
+    }
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << name << " threw: " << e.what();
+  } catch (const ProgramStop& stop) {
+    ClearStopping();
+    ADD_FAILURE() << name << " stopped the program: " << stop.text;
+  }
+  EXPECT_TRUE(shots.stops().empty()) << name << " stopped: " << shots.stops().front();
+  ASSERT_FALSE(shots.titles().empty()) << name << " opened no window";
+  EXPECT_GT(inspected, 0);
+  EXPECT_TRUE(shots.shot_taken()) << name;
+  EXPECT_TRUE(fs::file_size(folder_ / "window.png") > 0);
+  for (const std::string& m : shots.messages()) std::cout << name << " showed: " << m << "\n";
+  for (const std::string& t : shots.tabs_chosen()) std::cout << name << " tab: " << t << "\n";
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string s;
+  for (char c : info.param) s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, EveryWindow, ::testing::ValuesIn(WindowNames()), TestName);
+
+}  // namespace
+}  // namespace kper::host
