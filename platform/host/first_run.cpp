@@ -64,8 +64,10 @@ class AdminWindow : public classlib::WindowManager {
     window_.AddEntry("?LOC:NOMBRE", name_, "@s60");
     window_.AddPrompt("?LOC:CLAVE:PROMPT", "&Contraseña :");
     password_feq_ = window_.AddEntry("?LOC:CLAVE", password_, "@s128");
+    window_[password_feq_].password = true;
     window_.AddPrompt("?LOC:CLAVE2:PROMPT", "&Repita la contraseña :");
     again_feq_ = window_.AddEntry("?LOC:CLAVE2", again_, "@s128");
+    window_[again_feq_].password = true;
     ok_ = window_.AddButton("?OK", "&Aceptar");
     cancel_ = window_.AddButton("?Cancel", "&Cancelar");
     window_.SetRequired(user_feq_, true);

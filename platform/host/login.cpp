@@ -25,6 +25,7 @@ class LoginWindow : public classlib::WindowManager {
     user_feq_ = window_.AddEntry("?LOC:USUARIO", user_, "@s30");
     window_.AddPrompt("?LOC:CLAVE:PROMPT", "&Contraseña :");
     password_feq_ = window_.AddEntry("?LOC:CLAVE", password_, "@s128");
+    window_[password_feq_].password = true;
     ok_ = window_.AddButton("?OK", "&Ingresar");
     cancel_ = window_.AddButton("?Cancel", "&Cancelar");
     window_.SetStatus(1, where);

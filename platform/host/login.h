@@ -22,9 +22,6 @@ inline constexpr int kLoginTries = 3;
 // The version text the security editor's question shows (KVF.CNFOPCION).
 inline constexpr const char* kVersionText = "1.0";
 
-// The controls whose text is a password: the displays show them masked.
-inline constexpr const char* kPasswordControls[] = {"?LOC:CLAVE", "?LOC:CLAVE2"};
-
 // Asks for user and password until CheckPassword accepts them, the clerk
 // cancels, or kLoginTries tries failed; answers the user's code as kept.
 // `where` goes to the status bar (the database the session opens).

@@ -9,7 +9,6 @@
 
 #include "frame/kper_init.h"
 #include "platform/host/login.h"
-#include "platform/host/password_echo.h"
 #include "platform/host/screenshot.h"
 #include "platform/host/session.h"
 #include "platform/host/settings.h"
@@ -30,18 +29,15 @@ int main(int argc, char** argv) {
     std::cout << Usage();
     return kExitOk;
   }
-  std::vector<std::string> passwords(std::begin(kPasswordControls), std::end(kPasswordControls));
   try {
     if (options->init_db) return InitDatabase(options->settings, options->admin, std::cin, std::cerr);
     if (!options->screenshot_window.empty()) {
       // Drawn without a screen, whatever the desktop offers.
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ui::QtDisplay display;
-      MaskPasswordEntries(passwords);
       return RunScreenshot(*options, display);
     }
     ui::QtDisplay display;
-    MaskPasswordEntries(passwords);
     return RunDesktop(options->settings);
   } catch (const ProgramStop&) {
     // The stop window's "end": its text is on standard error already; open

@@ -27,7 +27,6 @@
 #include "platform/host/login.h"
 #include "platform/host/main_menu.h"
 #include "platform/host/offscreen_display.h"
-#include "platform/host/password_echo.h"
 #include "platform/host/session.h"
 #include "platform/qt/qt_display.h"
 #include "platform/runtime/paths.h"
@@ -134,9 +133,10 @@ void ExpectWidgetsFollowTheModel(const ui::Window& w) {
         break;
     }
   }
-  for (const char* password : kPasswordControls) {
-    if (auto* edit = top->findChild<QLineEdit*>(password)) {
-      EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << w.title() << " shows " << password;
+  for (const auto& c : w.controls()) {
+    if (!c->password) continue;
+    if (auto* edit = top->findChild<QLineEdit*>(QString::fromStdString(c->name))) {
+      EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << w.title() << " shows " << c->name;
     }
   }
 }
@@ -160,7 +160,6 @@ class HostProcess : public ::testing::Test {
     ASSERT_TRUE(StartSession("ADMIN", settings_, &error)) << error;
     StartModule(settings_);
     qt_ = std::make_unique<ui::QtDisplay>();
-    MaskPasswordEntries({std::begin(kPasswordControls), std::end(kPasswordControls)});
   }
   void TearDown() override {
     StopModule();

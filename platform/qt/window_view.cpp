@@ -299,6 +299,7 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
       edit->setFixedWidth(char_width * (EntryChars(c) + 1) + 12);
       if (int max = MaxLength(c)) edit->setMaxLength(max);
       if (c.picture && c.picture->kind == Picture::Kind::kNumber) edit->setAlignment(Qt::AlignRight);
+      if (c.password) edit->setEchoMode(QLineEdit::Password);
       w = edit;
       break;
     }
@@ -568,6 +569,8 @@ void WindowView::SyncControl(const Control& c) {
       QString text = Q(c.contents);
       if (edit->text() != text) edit->setText(text);
       if (edit->isReadOnly() != c.read_only) edit->setReadOnly(c.read_only);
+      QLineEdit::EchoMode echo = c.password ? QLineEdit::Password : QLineEdit::Normal;
+      if (edit->echoMode() != echo) edit->setEchoMode(echo);
       break;
     }
     case ControlKind::kSpin: {

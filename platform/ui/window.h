@@ -78,6 +78,7 @@ struct Control {
   bool disabled = false;
   bool read_only = false;
   bool required = false;
+  bool password = false;           // an entry whose text is never shown (a password)
   bool security_hidden = false;    // hidden by the security passes: stays hidden
   bool security_disabled = false;  // disabled by the security passes: stays disabled
 
