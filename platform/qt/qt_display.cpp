@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -322,6 +323,9 @@ bool QtDisplay::Screenshot(const Window& w, const std::string& png_path) {
   if (!view) return false;
   view->Sync();
   view->ensurePolished();
+  // The layouts of tab pages and frames settle on posted requests: run them
+  // first, or a text set during the sync would be drawn in its old width.
+  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   if (view->layout()) view->layout()->activate();
   QPixmap pixmap = view->grab();
   return !pixmap.isNull() && pixmap.save(Q(png_path), "PNG");

@@ -186,6 +186,18 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
   int row = -1, col = 0, columns = 2;
   bool expanding = false;
   QHBoxLayout* button_row = nullptr;
+  // An entry and what stands beside it (its "..." or "C" button, the display
+  // of its description) share one cell, so they stay together however wide
+  // the other rows are.
+  QHBoxLayout* cell = nullptr;
+  auto start_cell = [&](QWidget* entry) {
+    cell = new QHBoxLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    cell->addWidget(entry);
+    cell->addStretch(1);
+    grid->addLayout(cell, row, 1);
+  };
+  auto beside = [&](QWidget* w) { cell->insertWidget(cell->count() - 1, w); };
   int prompt = 0;
   const auto& kids = kids_[static_cast<std::size_t>(container)];
   int radios = static_cast<int>(
@@ -193,6 +205,7 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
   auto new_row = [&] {
     ++row;
     col = 0;
+    cell = nullptr;
   };
 
   for (int f : kids) {
@@ -213,7 +226,10 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
         break;
       case ControlKind::kButton:
         if (beside_entry) {
-          grid->addWidget(w, row, col++);
+          if (cell)
+            beside(w);
+          else
+            grid->addWidget(w, row, col++);
           break;
         }
         if (after != After::kButtons) {
@@ -253,7 +269,10 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
         break;
       default:
         if (after == After::kPrompt) {
-          grid->addWidget(w, row, 1, Qt::AlignLeft);
+          if (IsEntry(c.kind))
+            start_cell(w);
+          else
+            grid->addWidget(w, row, 1, Qt::AlignLeft);
           col = 2;
           auto* label = static_cast<QLabel*>(shown_[static_cast<std::size_t>(prompt)].widget);
           if (w->focusPolicy() != Qt::NoFocus) label->setBuddy(w);
@@ -261,10 +280,16 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
           shown_[static_cast<std::size_t>(f)].prompt = label;
           after = IsEntry(c.kind) ? After::kEntry : After::kOther;
         } else if (c.kind == ControlKind::kString && after == After::kEntry) {
-          grid->addWidget(w, row, col++, Qt::AlignLeft);
+          if (cell)
+            beside(w);
+          else
+            grid->addWidget(w, row, col++, Qt::AlignLeft);
         } else if (IsEntry(c.kind) || c.kind == ControlKind::kCheck) {
           new_row();
-          grid->addWidget(w, row, 1, Qt::AlignLeft);
+          if (IsEntry(c.kind))
+            start_cell(w);
+          else
+            grid->addWidget(w, row, 1, Qt::AlignLeft);
           col = 2;
           after = IsEntry(c.kind) ? After::kEntry : After::kOther;
         } else {
