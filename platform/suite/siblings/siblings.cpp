@@ -16,6 +16,7 @@
 #include "platform/suite/siblings/kdcm_calcdiasprueba.h"
 #include "platform/suite/tables/catalogs.h"
 #include "platform/suite/tables/emp.h"
+#include "platform/suite/tables/employee_records.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
@@ -192,6 +193,77 @@ void AddLookup(const std::string& name, LookupDefinition definition) {
   AddWindow(name, LookupWindow(name, std::move(definition)));
 }
 
+// ---- the documents library's contract form and the tables library's dimension change
+
+// KDCM:FRMECNC as far as the contract-renewal check relies on it: opened with
+// request 1 and its seven arguments ("E", the expiry to offer, the kind "" new
+// or "2" renewal, the expiry it renews, the last renewal number, the last
+// contract's code, the trace switch), it proposes the contract of the employee
+// in the EMP buffer; "Aceptar" adds the ECNC row (the renewal numbered one
+// more than the last) and answers 1, "Cancelar" adds nothing and answers 2.
+// Any other request opens nothing and answers 2.
+class ContractForm : public classlib::WindowManager {
+ public:
+  explicit ContractForm(const SiblingArgs& args) : WindowManager(window_) {
+    auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
+    renewal_ = CLIP(arg(2)) == "2";
+    expiry_ = Date(static_cast<int32_t>(TextToLong(arg(1))));
+    previous_ = Date(static_cast<int32_t>(TextToLong(arg(3))));
+    number_ = renewal_ ? TextToLong(arg(4)) + 1 : 0;
+    code_ = renewal_ ? CLIP(arg(5)) : std::string();
+    employee_ = EMP.EMPLEADO.str();
+    type_ = EMP.TP_CONTR.str();
+    kind_ = renewal_ ? "Renovación" : "Contrato nuevo";
+    window_.SetTitle("Contrato de Trabajo");
+    window_.AddPrompt("?EMPLEADO:PROMPT", "Empleado :");
+    window_.AddString("?EMPLEADO", employee_, "@s20");
+    window_.AddPrompt("?TP_CONTR:PROMPT", "Tipo de Contrato :");
+    window_.AddString("?TP_CONTR", type_, "@s4");
+    window_.AddString("?CLASE", kind_, "@s20");
+    window_.AddPrompt("?ECNC:F_VCMT_CONTR:PROMPT", "Vencimiento :");
+    window_.AddEntry("?ECNC:F_VCMT_CONTR", expiry_, "@d6.");
+    window_.AddPrompt("?ECNC:CODIGO:PROMPT", "Código del Contrato :");
+    window_.AddEntry("?ECNC:CODIGO", code_, "@s20");
+    ok_ = window_.AddButton("?OK", "&Aceptar");
+    cancel_ = window_.AddButton("?Cancel", "&Cancelar");
+  }
+  int Init() override {
+    int rc = WindowManager::Init();
+    if (rc) return rc;
+    CancelControl = cancel_;
+    if (Request != kInsertRecord) return kLevelFatal;
+    return Open();
+  }
+  int TakeAccepted() override {
+    if (field() != ok_) return WindowManager::TakeAccepted();
+    Update();
+    ECNC.Clear();
+    ECNC.EMPLEADO = EMP.EMPLEADO;
+    ECNC.TP_CONTR = EMP.TP_CONTR;
+    ECNC.F_VCMT_CONTR = expiry_;
+    ECNC.CODIGO = code_;
+    ECNC.NRO_RENOVACION = static_cast<double>(number_);
+    ECNC.F_INICIO = renewal_ && previous_.day_number() > 0 ? Date(previous_.day_number() + 1) : EMP.F_ANTIGUEDAD;
+    ECNC.F_ANTERIOR = renewal_ ? previous_ : Date(0);
+    ECNC.TIPO = renewal_ ? "2" : "";
+    if (ECNC.TryInsert() != 0) {
+      ui::MESSAGE("El contrato no se pudo grabar|" + ECNC.ErrorText() + " " + ECNC.FileError(), "Atencion",
+                  ui::Icon::kExclamation);
+      return kLevelNotify;
+    }
+    Close(kRequestCompleted);
+    return kLevelNotify;
+  }
+
+ private:
+  ui::Window window_;
+  bool renewal_ = false;
+  Date expiry_, previous_;
+  long number_ = 0;
+  std::string code_, employee_, type_, kind_;
+  int ok_ = 0, cancel_ = 0;
+};
+
 void RegisterSuiteWindows() {
   // Organisational structure: the caller primes the level (and, per company,
   // the company) in the buffer; the list shows that level's values.
@@ -271,6 +343,15 @@ void RegisterSuiteWindows() {
                                  return "EMPB.EMPLEADO = " + FNSQLFMT(GLO.EMPLEADO.str()) +
                                         " AND EMPB.CLASE = " + FNSQLFMT("I");
                                }});
+  // KDCM:FRMECNC: see ContractForm. KTB3:WINCHGDTRV (table label, employee,
+  // name, dimension, previous value, new value, date): its callers rely on
+  // nothing it does; the call is recorded with its arguments and nothing else
+  // happens.
+  AddWindow("KDCM:FRMECNC", [](const SiblingArgs& args) {
+    ContractForm form(args);
+    GLOBALRESPONSE = form.Run();
+  });
+  AddWindow("KTB3:WINCHGDTRV", [](const SiblingArgs&) {});
 }
 
 void EnsureSuiteWindows() {

@@ -1,0 +1,459 @@
+// The employee browse on a generated master of 100,000 employees, driven as a
+// clerk drives it (the scripted display), each operation next to the same
+// rows read by one raw ODBC statement on the same connection:
+//
+//   brwemp_bench --sqlite-dir=/tmp/kper-bench [--pg="Driver=PostgreSQL Unicode;..."] [--rows=100000]
+//
+//   open       the whole window: security, 35 tables, parameters, first page, close
+//   first/<k>  the first page of sort order k (a tab; ScrollTop re-reads it)
+//   locate     a locator jump by surname (tab "Por Apellido")
+//   next       page-down by surname
+//   search     page-down by surname with a per-user data filter: one statement per row
+//   header     the first page of the "Apellido Nombre" header sort (UPPER order)
+//
+// --upper-index adds to the benchmark's database the index that order needs
+// (surname, name upper-cased, then the code; NULLs first on PostgreSQL), to
+// compare the header sort with and without it.
+// An operation's time is taken inside one window: a run with R operations
+// less a run without them, divided by R. The raw statement reads the 20 rows
+// the list reads for a page of 15 (the page and the five it reads ahead).
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/emp_generator.h"
+#include "platform/classlib/globals.h"
+#include "platform/data/registry.h"
+#include "platform/data/schema.h"
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/paths.h"
+#include "platform/suite/globals.h"
+#include "platform/suite/security/kvf77.h"
+#include "platform/suite/tables/all.h"
+#include "platform/ui/scripted_display.h"
+#include "register/xper_brwemp.h"
+
+namespace kper::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using data::Connection;
+
+constexpr std::size_t kRawRows = 20;
+constexpr int kOps = 40;
+constexpr int kGeneratorVersion = 1;
+
+[[noreturn]] void Die(const std::string& what) {
+  std::fprintf(stderr, "brwemp_bench: %s\n", what.c_str());
+  std::exit(1);
+}
+
+// A statement straight on the driver, prepared once, reading every column of
+// the rows into plain buffers with SQLGetData.
+class RawPage {
+ public:
+  RawPage() = default;
+  RawPage(const RawPage&) = delete;
+  RawPage& operator=(const RawPage&) = delete;
+  ~RawPage() {
+    if (h_) SQLFreeHandle(SQL_HANDLE_STMT, h_);
+  }
+  void Prepare(Connection& c, const std::string& sql, int params) {
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, c.handle(), &h_))) Die("cannot allocate a statement");
+    std::u16string w;
+    for (unsigned char ch : sql) w.push_back(ch);
+    if (!SQL_SUCCEEDED(SQLPrepareW(h_, reinterpret_cast<SQLWCHAR*>(w.data()), static_cast<SQLINTEGER>(w.size()))))
+      Fail("prepare " + sql);
+    params_.resize(static_cast<std::size_t>(params));
+    for (int i = 0; i < params; ++i) {
+      Param& p = params_[static_cast<std::size_t>(i)];
+      if (!SQL_SUCCEEDED(SQLBindParameter(h_, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                          SQL_WVARCHAR, 160, 0, p.text, sizeof p.text, &p.indicator)))
+        Fail("bind");
+    }
+  }
+  void SetParam(std::size_t i, const std::string& cp1252) {
+    std::u16string w = Cp1252ToUtf16(cp1252);
+    Param& p = params_[i];
+    std::size_t n = std::min<std::size_t>(w.size(), 160);
+    std::copy(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(n), p.text);
+    p.indicator = static_cast<SQLLEN>(n * sizeof(char16_t));
+  }
+  std::size_t Run() {
+    if (!SQL_SUCCEEDED(SQLExecute(h_))) Fail("execute");
+    SQLSMALLINT columns = 0;
+    SQLNumResultCols(h_, &columns);
+    std::size_t n = 0;
+    while (SQLFetch(h_) != SQL_NO_DATA) {
+      for (SQLSMALLINT c = 1; c <= columns; ++c) {
+        SQLLEN ind = 0;
+        SQLGetData(h_, static_cast<SQLUSMALLINT>(c), SQL_C_WCHAR, cell_, sizeof cell_, &ind);
+      }
+      ++n;
+    }
+    SQLFreeStmt(h_, SQL_CLOSE);
+    return n;
+  }
+
+ private:
+  struct Param {
+    char16_t text[161] = {};
+    SQLLEN indicator = 0;
+  };
+  void Fail(const std::string& what) {
+    data::OdbcError e;
+    data::ReadDiagnostics(SQL_HANDLE_STMT, h_, e);
+    Die("raw statement: " + what + ": " + e.message);
+  }
+  SQLHSTMT h_ = SQL_NULL_HSTMT;
+  std::vector<Param> params_;
+  char16_t cell_[600] = {};
+};
+
+// ---- the database
+
+struct Database {
+  std::string kind;
+  long rows = 0;
+  std::vector<std::string> surnames;           // of random employees, for the locator (UTF-8)
+  std::vector<std::vector<std::string>> bounds;  // (surname, name, code) of page ends, Windows-1252
+  std::map<std::string, std::unique_ptr<RawPage>> raw;
+};
+
+const char* const kOrderColumns[8] = {"APELLIDO, NOMBRE", "OFICIO", "TIPO_NOM, CLASE_NOM", "DPTO", "CCOSTO",
+                                      "AREA", "DOCTO_IDENT", "EMPLEADO"};
+// The tab of each order: order 8 (the code) is tab 1, order k the tab k + 1.
+int TabOfOrder(int order) { return order == 8 ? 1 : order + 1; }
+
+std::string OrderBy(const std::string& columns) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < columns.size()) {
+    std::size_t end = columns.find(',', start);
+    std::string c = columns.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    while (!c.empty() && c.front() == ' ') c.erase(c.begin());
+    out += (out.empty() ? "" : ", ") + c + " ASC NULLS FIRST";
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (columns.find("EMPLEADO") == std::string::npos) out += ", EMPLEADO ASC NULLS FIRST";
+  return " ORDER BY " + out;
+}
+
+void Schema(Connection& c, const std::string& kind) {
+  std::string error;
+  if (!data::CreateTables(c, data::Registry::Tables(), &error)) Die(kind + ": " + error);
+}
+
+void UpperIndex(Connection& c, bool wanted) {
+  const bool pg = c.dialect() == data::Dialect::kPostgreSQL;
+  const std::string nulls = pg ? " NULLS FIRST" : "";
+  std::string sql = wanted ? "CREATE INDEX IF NOT EXISTS EMP_UPPER_NOMBRE ON EMP (UPPER(APELLIDO)" + nulls +
+                                 ", UPPER(NOMBRE)" + nulls + ", EMPLEADO" + nulls + ")"
+                           : std::string("DROP INDEX IF EXISTS EMP_UPPER_NOMBRE");
+  if (!c.Execute(sql)) Die(c.error().message + " [" + sql + "]");
+  if (pg && !c.Execute("ANALYZE EMP")) Die(c.error().message);
+}
+
+// The suite's side of the browse: a user with every right, the settings row.
+void Prepare(Database& db) {
+  Connection& c = Connection::Main();
+  if (!SaveUser({"BENCH", "Benchmark", "", true, true}) || !SetUserContext("BENCH", "NOMINA"))
+    Die(db.kind + ": cannot set up the user");
+  GLO.USUARIO = "BENCH";
+  VSY.Clear();
+  VSY.IDVSY = 1;
+  if (VSY.TryFetch(VSY.VSYLLAVE) != 0) {
+    VSY.Clear();
+    VSY.IDVSY = 1;
+    VSY.MNJ_VACACIONES = "E";
+    if (VSY.Insert() != 0) Die(db.kind + ": VSY: " + VSY.FileError());
+  }
+  std::mt19937 rng(7);
+  for (int i = 0; i < 64; ++i) {
+    EMP.Clear();
+    EMP.EMPLEADO = EmployeeCode(1 + static_cast<long>(rng() % static_cast<uint32_t>(db.rows)));
+    if (EMP.TryFetch(EMP.EMPLLAVE) != 0) Die(db.kind + ": no employee " + EMP.EMPLEADO.str());
+    db.surnames.push_back(EMP.APELLIDO.str());
+    db.bounds.push_back({std::string(EMP.APELLIDO.raw()), std::string(EMP.NOMBRE.raw()), std::string(EMP.EMPLEADO.raw())});
+  }
+  const std::string columns = EMP.ColumnList("");
+  for (int k = 1; k <= 8; ++k) {
+    auto raw = std::make_unique<RawPage>();
+    raw->Prepare(c, "SELECT " + columns + " FROM EMP" + OrderBy(kOrderColumns[k - 1]) + " LIMIT 20", 0);
+    db.raw["first/" + std::to_string(k)] = std::move(raw);
+  }
+  const std::string by_name = OrderBy("APELLIDO, NOMBRE");
+  auto locate = std::make_unique<RawPage>();
+  locate->Prepare(c, "SELECT " + columns + " FROM EMP WHERE APELLIDO >= ?" + by_name + " LIMIT 20", 1);
+  db.raw["locate"] = std::move(locate);
+  const std::string after = " APELLIDO >= ? AND (APELLIDO > ? OR (APELLIDO = ? AND (NOMBRE > ? OR (NOMBRE = ? AND EMPLEADO > ?))))";
+  auto next = std::make_unique<RawPage>();
+  next->Prepare(c, "SELECT " + columns + " FROM EMP WHERE" + after + by_name + " LIMIT 20", 6);
+  db.raw["next"] = std::move(next);
+  auto search = std::make_unique<RawPage>();
+  search->Prepare(c, "SELECT " + columns + " FROM EMP WHERE (ESTADO <> 'X') AND" + after + by_name + " LIMIT 20", 6);
+  db.raw["search"] = std::move(search);
+  auto header = std::make_unique<RawPage>();
+  header->Prepare(c,
+                  "SELECT " + columns +
+                      " FROM EMP ORDER BY UPPER(APELLIDO) ASC NULLS FIRST, UPPER(NOMBRE) ASC NULLS FIRST,"
+                      " EMPLEADO ASC NULLS FIRST LIMIT 20",
+                  0);
+  db.raw["header"] = std::move(header);
+}
+
+void OpenSqlite(Database& db, const fs::path& dir) {
+  fs::create_directories(dir);
+  std::string ddl;
+  for (const auto* t : data::Registry::Tables()) {
+    ddl += data::CreateTableSql(*t, data::Dialect::kSQLite);
+    for (const auto& s : data::CreateIndexSql(*t, data::Dialect::kSQLite)) ddl += s;
+  }
+  std::string id = std::to_string(std::hash<std::string>{}(ddl + std::to_string(kGeneratorVersion)) % 1000000007ULL);
+  fs::path file = dir / ("brwemp-" + std::to_string(db.rows) + "-" + id + ".db");
+  Connection& c = Connection::Main();
+  if (!fs::exists(file)) {
+    fs::path building = file;
+    building += ".building";
+    fs::remove(building);
+    if (!c.Open("Driver=SQLite3;Database=" + building.string())) Die("sqlite: " + c.error().message);
+    Schema(c, "sqlite");
+    std::fprintf(stderr, "brwemp_bench: generating %ld employees on sqlite...\n", db.rows);
+    std::string error;
+    if (!GenerateEmployees(EMP, db.rows, &error)) Die("sqlite: " + error);
+    c.Close();
+    fs::rename(building, file);
+  }
+  if (!c.Open("Driver=SQLite3;Database=" + file.string())) Die("sqlite: " + c.error().message);
+}
+
+void OpenPostgres(Database& db, std::string server) {
+  if (!server.empty() && server.back() != ';') server += ";";
+  std::string name = "kper_brwemp_" + std::to_string(db.rows);
+  {
+    Connection admin;
+    if (!admin.Open(server + "Database=postgres;")) Die("postgres: " + admin.error().message);
+    if (!admin.Execute("DROP DATABASE IF EXISTS " + name) ||
+        !admin.Execute("CREATE DATABASE " + name + " ENCODING 'UTF8' TEMPLATE template0"))
+      Die("postgres: " + admin.error().message);
+  }
+  Connection& c = Connection::Main();
+  if (!c.Open(server + "Database=" + name + ";")) Die("postgres: " + c.error().message);
+  Schema(c, "postgres");
+  std::fprintf(stderr, "brwemp_bench: generating %ld employees on postgres...\n", db.rows);
+  std::string error;
+  if (!GenerateEmployees(EMP, db.rows, &error)) Die("postgres: " + error);
+  if (!c.Execute("ANALYZE")) Die("postgres: " + c.error().message);
+}
+
+// ---- the browse, as a clerk drives it
+
+using Script = std::function<void(ui::ScriptedDisplay&)>;
+
+// Opens the browse, runs the steps, closes it; answers the seconds it took.
+double RunBrowse(const Script& steps) {
+  ui::ScriptedDisplay d;
+  steps(d);
+  d.In("Empleados").Press("?CLOSE");
+  auto start = std::chrono::steady_clock::now();
+  XPER_BRWEMP("");
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!d.Done()) Die("the browse left steps unused: " + d.Remaining());
+  return s;
+}
+
+double Fastest(const Script& steps, int runs) {
+  double best = 1e9;
+  for (int i = 0; i < runs; ++i) best = std::min(best, RunBrowse(steps));
+  return best;
+}
+
+// One benchmark iteration: R operations in one window, less the window alone.
+void Inside(benchmark::State& state, const Script& setup, const std::function<void(ui::ScriptedDisplay&, int)>& op) {
+  double base = Fastest(setup, 3);
+  for (auto _ : state) {
+    double t = RunBrowse([&](ui::ScriptedDisplay& d) {
+      setup(d);
+      for (int i = 0; i < kOps; ++i) op(d, i);
+    });
+    state.SetIterationTime(std::max(0.0, t - base) / kOps);
+  }
+}
+
+void Search(bool on) {
+  data::Statement st(Connection::Main());
+  if (!st.Run("DELETE FROM FSV")) Die("FSV: " + st.error().message);
+  if (!on) return;
+  FSV.Clear();
+  FSV.USUARIO = "BENCH";
+  FSV.TABLA = "EMP";
+  FSV.FILTRO = "ESTADO <> 'X'";
+  if (FSV.Insert() != 0) Die("FSV: " + FSV.FileError());
+}
+
+void Raw(benchmark::State& state, Database* db, const std::string& name) {
+  RawPage& raw = *db->raw[name];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    if (name == "locate") raw.SetParam(0, Utf8ToCp1252(db->surnames[i % db->surnames.size()]));
+    if (name == "next" || name == "search") {
+      const auto& b = db->bounds[i % db->bounds.size()];
+      const std::string values[] = {b[0], b[0], b[0], b[1], b[1], b[2]};
+      for (std::size_t k = 0; k < 6; ++k) raw.SetParam(k, values[k]);
+    }
+    benchmark::DoNotOptimize(raw.Run());
+    ++i;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+}
+
+void Register(Database* db) {
+  const std::string p = db->kind + "/" + std::to_string(db->rows) + "/";
+  auto add = [&](const std::string& name, std::function<void(benchmark::State&)> fn) {
+    benchmark::RegisterBenchmark((p + name).c_str(), [fn](benchmark::State& s) { fn(s); })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(name.find("/raw") != std::string::npos ? 200 : 5);
+  };
+  add("open/ours", [](benchmark::State& s) {
+    Search(false);
+    for (auto _ : s) s.SetIterationTime(RunBrowse([](ui::ScriptedDisplay&) {}));
+  });
+  for (int k = 1; k <= 8; ++k) {
+    std::string tab = "?TAB:" + std::to_string(TabOfOrder(k));
+    add("first/" + std::to_string(k) + "/ours", [tab](benchmark::State& s) {
+      Search(false);
+      Inside(s, [tab](ui::ScriptedDisplay& d) { d.In("Empleados").ChooseTab(tab); },
+             [](ui::ScriptedDisplay& d, int) { d.In("Empleados").Scroll("?BROWSE:1", ui::EventKind::kScrollTop); });
+    });
+    add("first/" + std::to_string(k) + "/raw", [db, k](benchmark::State& s) { Raw(s, db, "first/" + std::to_string(k)); });
+  }
+  add("locate/ours", [db](benchmark::State& s) {
+    Search(false);
+    Inside(s, [](ui::ScriptedDisplay& d) { d.In("Empleados").ChooseTab("?TAB:2"); },
+           [db](ui::ScriptedDisplay& d, int i) {
+             d.In("Empleados").Type("?EMP:APELLIDO", db->surnames[static_cast<std::size_t>(i) % db->surnames.size()]);
+           });
+  });
+  add("locate/raw", [db](benchmark::State& s) { Raw(s, db, "locate"); });
+  for (const char* name : {"next", "search"}) {
+    bool search = std::string(name) == "search";
+    add(std::string(name) + "/ours", [search](benchmark::State& s) {
+      Search(search);
+      Inside(s, [](ui::ScriptedDisplay& d) { d.In("Empleados").ChooseTab("?TAB:2"); },
+             [](ui::ScriptedDisplay& d, int) { d.In("Empleados").Scroll("?BROWSE:1", ui::EventKind::kPageDown); });
+      Search(false);
+    });
+    add(std::string(name) + "/raw", [db, name](benchmark::State& s) { Raw(s, db, name); });
+  }
+  add("header/ours", [](benchmark::State& s) {
+    Search(false);
+    Inside(s, [](ui::ScriptedDisplay& d) { d.In("Empleados").HeaderClick("?BROWSE:1", 4); },
+           [](ui::ScriptedDisplay& d, int) { d.In("Empleados").Scroll("?BROWSE:1", ui::EventKind::kScrollTop); });
+  });
+  add("header/raw", [db](benchmark::State& s) { Raw(s, db, "header"); });
+}
+
+// The console output, then ours / raw for each operation.
+class Summary : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+  }
+  void Print() const {
+    std::printf("\nthe browse (ours) against one raw ODBC statement reading the same 20 rows; µs per operation\n");
+    std::printf("%-28s %12s %12s %8s\n", "operation", "ours µs", "raw µs", "ratio");
+    for (const auto& [name, t] : times_) {
+      if (name.size() < 5 || name.substr(name.size() - 5) != "/ours") continue;
+      std::string base = name.substr(0, name.size() - 5);
+      auto raw = times_.find(base + "/raw");
+      if (raw == times_.end()) {
+        std::printf("%-28s %12.1f %12s %8s\n", base.c_str(), t, "-", "-");
+        continue;
+      }
+      std::printf("%-28s %12.1f %12.1f %7.1fx\n", base.c_str(), t, raw->second, t / raw->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace kper::bench
+
+int main(int argc, char** argv) {
+  using namespace kper::bench;
+  std::string sqlite_dir = "/tmp/kper-bench";
+  std::string pg;
+  long rows = 100000;
+  bool upper_index = false;
+  std::vector<char*> rest{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a.rfind("--sqlite-dir=", 0) == 0)
+      sqlite_dir = a.substr(13);
+    else if (a.rfind("--pg=", 0) == 0)
+      pg = a.substr(5);
+    else if (a.rfind("--rows=", 0) == 0)
+      rows = std::atol(a.substr(7).c_str());
+    else if (a == "--no-sqlite")
+      sqlite_dir.clear();
+    else if (a == "--upper-index")
+      upper_index = true;
+    else
+      rest.push_back(argv[i]);
+  }
+  if (rows <= 0) Die("--rows takes a positive number");
+  int rest_argc = static_cast<int>(rest.size());
+  benchmark::Initialize(&rest_argc, rest.data());
+  // The browse's settings file and trace go to a folder of their own.
+  fs::path folder = fs::temp_directory_path() / ("kper-brwemp-bench-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  kper::SetDataFolder(folder);
+
+  // One database at a time: the browse works on the suite's connection.
+  Summary reporter;
+  auto run = [&](const std::string& kind) {
+    Database db;
+    db.kind = kind;
+    db.rows = rows;
+    if (kind == "sqlite")
+      OpenSqlite(db, sqlite_dir);
+    else
+      OpenPostgres(db, pg);
+    UpperIndex(kper::data::Connection::Main(), upper_index);
+    Prepare(db);
+    benchmark::ClearRegisteredBenchmarks();
+    Register(&db);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    db.raw.clear();
+    kper::data::Connection::Main().Close();
+  };
+  if (!sqlite_dir.empty()) run("sqlite");
+  if (!pg.empty()) run("postgres");
+  reporter.Print();
+  benchmark::Shutdown();
+  fs::remove_all(folder);
+  return 0;
+}
