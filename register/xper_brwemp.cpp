@@ -555,7 +555,7 @@ int BrwEmp::TakeWindowEvent() {
       return kLevelNotify;
     }
     if (e.keycode == ui::kShiftMouseLeft) {
-      ShiftClickReorder(list_.selection(), e.column);
+      ShiftClickReorder(e.row, e.column);
       return kLevelNotify;
     }
   }

@@ -195,6 +195,24 @@ TEST_F(BrwEmpTest, TheNameHeaderSortsBySurnameThenNameUpperCased) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
+TEST_F(BrwEmpTest, ShiftClickOnTheFirstRowOrdersByTheClickedColumn) {
+  SecuritySetup().Admin("ADMIN");
+  Staff("0001", "Bernal", "Zoe");
+  Staff("0002", "Alba", "Ana");
+  Staff("0003", "Castro", "Luis");
+  ScriptedDisplay d;
+  d.In(kBrowse)
+      .ChooseTab("?TAB:1")  // by code
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0001,0002,0003"); })
+      .ClickRow("?BROWSE:1", 2, 2, ui::kShiftMouseLeft)  // not the first row: nothing
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0001,0002,0003"); })
+      .ClickRow("?BROWSE:1", 1, 2, ui::kShiftMouseLeft)  // the surname column
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0002,0001,0003"); })
+      .Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
 TEST_F(BrwEmpTest, ThePhotoIsTheEmployeeVariableTheUserMaySee) {
   SecuritySetup().Admin("ADMIN");
   Staff("0001", "Alba", "Ana");

@@ -96,8 +96,10 @@ bool SortHeaderClass::TakeEvents() {
     Click(e.column, e.keycode == ui::kShiftMouseLeft, e.keycode == ui::kCtrlMouseLeft);
     return true;
   }
-  // A header click with an alerted modifier arrives as its key, with the column.
-  if (e.kind == ui::EventKind::kAlertKey && (e.keycode == ui::kShiftMouseLeft || e.keycode == ui::kCtrlMouseLeft)) {
+  // A header click with an alerted modifier arrives as its key, with the
+  // column and row 0; a click on a row (row 1 and on) is not the header's.
+  if (e.kind == ui::EventKind::kAlertKey && e.row == 0 &&
+      (e.keycode == ui::kShiftMouseLeft || e.keycode == ui::kCtrlMouseLeft)) {
     Click(e.column, e.keycode == ui::kShiftMouseLeft, e.keycode == ui::kCtrlMouseLeft);
     return true;
   }

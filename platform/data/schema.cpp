@@ -121,10 +121,37 @@ std::vector<std::string> CreateIndexSql(const TableInfo& t, Dialect d) {
     out.push_back(std::move(sql));
   }
   for (const auto& e : t.expression_indexes) {
+    std::string parts = e.second;
+    if (d == Dialect::kPostgreSQL) {
+      // Each part sorts NULLs first, as the views' orders do.
+      std::string with;
+      int depth = 0;
+      std::string part;
+      auto flush = [&] {
+        std::string p = part;
+        while (!p.empty() && p.front() == ' ') p.erase(0, 1);
+        while (!p.empty() && p.back() == ' ') p.pop_back();
+        if (!with.empty()) with += ", ";
+        with += p;
+        with += p.size() > 5 && p.compare(p.size() - 5, 5, " DESC") == 0 ? " NULLS LAST" : " NULLS FIRST";
+        part.clear();
+      };
+      for (char ch : parts) {
+        if (ch == '(') ++depth;
+        if (ch == ')') --depth;
+        if (ch == ',' && depth == 0) {
+          flush();
+          continue;
+        }
+        part += ch;
+      }
+      flush();
+      parts = with;
+    }
     std::string sql = "CREATE INDEX ";
     sql += t.sql_name + "_" + e.first;
     sql += " ON ";
-    sql += t.sql_name + " (" + e.second + ")";
+    sql += t.sql_name + " (" + parts + ")";
     out.push_back(std::move(sql));
   }
   return out;

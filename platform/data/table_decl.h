@@ -104,7 +104,13 @@ struct Bytes {
 #define KPER_FIELD_MEMBER_X(name, kind, ...) KPER_FIELD_MEMBER(name, kind __VA_OPT__(, ) __VA_ARGS__)
 
 // The record struct LABEL_Record, the buffer class LABEL_Table and its metadata.
-#define KPER_DECLARE_TABLE(LABEL, SIZE)                                                          \
+#define KPER_DECLARE_TABLE(LABEL, SIZE) KPER_DECLARE_TABLE_WITH(LABEL, SIZE, [](::kper::data::TableInfo&) {})
+// The same, with a function that adds to the declaration what the lists cannot
+// say (indices on expressions, for orders no key serves):
+//   KPER_DECLARE_TABLE_WITH(EMP, 2265, [](::kper::data::TableInfo& t) {
+//     t.expression_indexes.push_back({"UPPERNOMBRE", "UPPER(APELLIDO), UPPER(NOMBRE), EMPLEADO"});
+//   })
+#define KPER_DECLARE_TABLE_WITH(LABEL, SIZE, EXTRA)                                              \
   struct LABEL##_Record {                                                                        \
     KPER_##LABEL##_FIELDS(KPER_FIELD_MEMBER_X)                                                   \
   };                                                                                             \
@@ -119,7 +125,8 @@ struct Bytes {
         ::kper::data::TableInfo t;                                                               \
         t.label = #LABEL;                                                                        \
         t.record_size = sizeof(LABEL##_Record);                                                  \
-        KPER_##LABEL##_FIELDS(KPER_FIELD_INFO_X) KPER_##LABEL##_KEYS(KPER_KEY_INFO_X) t.Finish(); \
+        KPER_##LABEL##_FIELDS(KPER_FIELD_INFO_X) KPER_##LABEL##_KEYS(KPER_KEY_INFO_X)(EXTRA)(t); \
+        t.Finish();                                                                              \
         return t;                                                                                \
       }();                                                                                       \
       return info;                                                                               \

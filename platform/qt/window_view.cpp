@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -496,9 +497,13 @@ void WindowView::Connect(const Control& c, QWidget* w) {
       connect(s.table, &QAbstractItemView::pressed, this, [this, f](const QModelIndex& index) {
         if (Quiet() || !index.isValid()) return;
         Guard([&] {
-          if (index.row() + 1 == window_[f].selection) return;
+          Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+          int key = mods & Qt::ShiftModifier ? kShiftMouseLeft : mods & Qt::ControlModifier ? kCtrlMouseLeft : 0;
+          if (key == 0 && index.row() + 1 == window_[f].selection) return;
           ClerkAction a = Action(K::kChooseRow, f);
           a.row = index.row() + 1;
+          a.column = index.column() + 1;
+          a.key = key;
           Push(a);
         });
       });

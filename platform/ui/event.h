@@ -43,7 +43,8 @@ struct Event {
   EventKind kind = EventKind::kNone;
   int field = 0;     // the control (feq) of a field event, 0 for window events
   int keycode = 0;   // kAlertKey, kHeaderPressed
-  int column = 0;    // kHeaderPressed: 1-based column
+  int column = 0;    // kHeaderPressed, and a list's alert key: 1-based column
+  int row = 0;       // a list's alert key from a click: the row the mouse went down on (1-based; 0 the header)
   std::string text;  // kRejected: the message
   bool accept_all = false;  // posted by a form's completion, which accepts every field again
 };
@@ -55,7 +56,8 @@ struct ClerkAction {
     kPress,           // field: pressed a button
     kChoose,          // field, text: chose a drop-list entry (its text or value), ticked a check box
                       // ("1"/"0", or empty to toggle), chose a radio button (field = the radio)
-    kChooseRow,       // field, row: chose a list row (1-based)
+    kChooseRow,       // field, row: chose a list row (1-based); key: kShiftMouseLeft or
+                      // kCtrlMouseLeft when clicked with Shift or Ctrl, column: the column clicked
     kDoubleClickRow,  // field, row
     kChooseTab,       // field: the tab
     kKey,             // key: pressed a key (with modifiers); field: the control with the focus

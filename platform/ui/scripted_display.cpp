@@ -52,6 +52,14 @@ ScriptedDisplay& ScriptedDisplay::ChooseRow(const std::string& list, int row) {
   steps_.back().action.row = row;
   return *this;
 }
+ScriptedDisplay& ScriptedDisplay::ClickRow(const std::string& list, int row, int column, int modifier_key) {
+  Action(ClerkAction::Kind::kChooseRow, list);
+  steps_.back().action.row = row;
+  steps_.back().action.column = column;
+  steps_.back().action.key = modifier_key;
+  return *this;
+}
+
 ScriptedDisplay& ScriptedDisplay::DoubleClickRow(const std::string& list, int row) {
   Action(ClerkAction::Kind::kDoubleClickRow, list);
   steps_.back().action.row = row;
@@ -156,7 +164,12 @@ std::string ScriptedDisplay::Step::Describe() const {
         case ClerkAction::Kind::kLeave: what = "leave " + control; break;
         case ClerkAction::Kind::kPress: what = "press " + control; break;
         case ClerkAction::Kind::kChoose: what = "choose \"" + action.text + "\" in " + control; break;
-        case ClerkAction::Kind::kChooseRow: what = "choose row " + std::to_string(action.row) + " of " + control; break;
+        case ClerkAction::Kind::kChooseRow:
+          what = (action.key ? "click (key " + std::to_string(action.key) + ") column " + std::to_string(action.column) +
+                                   " of row "
+                             : std::string("choose row ")) +
+                 std::to_string(action.row) + " of " + control;
+          break;
         case ClerkAction::Kind::kDoubleClickRow:
           what = "double-click row " + std::to_string(action.row) + " of " + control;
           break;

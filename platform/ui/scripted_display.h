@@ -76,6 +76,8 @@ class ScriptedDisplay : public Display {
   // check box ("1", "0"; empty toggles).
   ScriptedDisplay& Choose(const std::string& control, const std::string& text = "");
   ScriptedDisplay& ChooseRow(const std::string& list, int row);
+  // Clicks a list row's column with a modifier (kShiftMouseLeft, kCtrlMouseLeft).
+  ScriptedDisplay& ClickRow(const std::string& list, int row, int column, int modifier_key);
   ScriptedDisplay& DoubleClickRow(const std::string& list, int row);
   ScriptedDisplay& ChooseTab(const std::string& tab);
   ScriptedDisplay& Key(int keycode, const std::string& control = "");

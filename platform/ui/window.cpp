@@ -599,9 +599,16 @@ bool Window::Apply(const ClerkAction& a) {
       std::size_t rows = c.source ? c.source->Rows() : 0;
       if (a.row < 1 || static_cast<std::size_t>(a.row) > rows) return false;
       if (!leave_focus()) return true;
+      bool moved = c.selection != a.row;
       c.selection = a.row;
       focus_ = a.field;
-      Post(EventKind::kNewSelection, a.field);
+      if (moved || a.key == 0) Post(EventKind::kNewSelection, a.field);
+      // A click with Shift or Ctrl on an alerted list tells which row and column it went down on.
+      if (a.kind == K::kChooseRow && a.key != 0 && IsAlerted(a.key)) {
+        Event e(EventKind::kAlertKey, a.field, a.key, a.column);
+        e.row = a.row;
+        Post(std::move(e));
+      }
       if (a.kind == K::kDoubleClickRow) {
         if (IsAlerted(kMouseLeft2))
           Post(Event(EventKind::kAlertKey, a.field, kMouseLeft2));

@@ -152,6 +152,10 @@
   K(EMPLLAVE6, DUP, AREA)                \
   K(EMPLLAVE7, DUP, DOCTO_IDENT)
 
-KPER_DECLARE_TABLE(EMP, 2265)
+// The list's header sort orders by the upper-cased surname and name: an index
+// on those expressions serves its pages.
+KPER_DECLARE_TABLE_WITH(EMP, 2265, [](::kper::data::TableInfo& t) {
+  t.expression_indexes.push_back({"UPPERNOMBRE", "UPPER(APELLIDO), UPPER(NOMBRE), EMPLEADO"});
+})
 KPER_DECLARE_BUFFER(EMP, EMP)
 KPER_DECLARE_BUFFER(EMP, A_EMP)
