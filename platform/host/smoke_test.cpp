@@ -15,8 +15,6 @@
 #include <QTableView>
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 
 #include "data/demo_data.h"
@@ -42,36 +40,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The lookups registered in the sources (RegisterLookup, AddLookup); those
-// that this process has are the ones the module can open.
-std::vector<std::string> LookupNames() {
-  std::set<std::string> names;
-  const std::regex registration(R"((?:AddLookup|RegisterLookup)\(\s*"([^"]+)\")");
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(KPER_SOURCE_DIR, ec); it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    std::string leaf = it->path().filename().string();
-    if (it->is_directory() && (leaf.rfind("build", 0) == 0 || leaf[0] == '.')) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    if (it->path().extension() != ".cpp" || leaf.find("_test.cpp") != std::string::npos) continue;
-    std::ifstream in(it->path());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator m(text.begin(), text.end(), registration), end; m != end; ++m) names.insert((*m)[1]);
-  }
-  std::vector<std::string> out;
-  for (const std::string& n : names)
-    if (HasSibling(n)) out.push_back(n);
-  return out;
-}
-
 // What the smoke test opens: the host's windows, every exported procedure
 // and every lookup.
 std::vector<std::string> WindowNames() {
   std::vector<std::string> out = {"login", "admin", "menu", "KVF045"};
   for (const ExportedProcedure& p : ExportedProcedures()) out.push_back(p.name);
-  for (const std::string& n : LookupNames()) out.push_back(n);
+  for (const std::string& n : ::kper::LookupNames()) out.push_back(n);
   return out;
 }
 

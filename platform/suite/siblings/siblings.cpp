@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "frame/procedure_frame.h"
 #include "platform/classlib/browse.h"
@@ -40,6 +41,7 @@ void RecordEntry(const char* library, const char* entry, classlib::ErrorClass* e
 struct WindowRegistry {
   std::mutex mutex;
   std::map<std::string, SiblingWindow> windows;  // by the name in upper case
+  std::set<std::string> lookups;                 // the names of the generic lookups
   std::vector<SiblingWindowCall> calls;
 };
 
@@ -191,6 +193,9 @@ SiblingWindow LookupWindow(const std::string& name, LookupDefinition definition)
 
 void AddLookup(const std::string& name, LookupDefinition definition) {
   AddWindow(name, LookupWindow(name, std::move(definition)));
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.lookups.insert(Key(name));
 }
 
 // ---- the documents library's contract form and the tables library's dimension change
@@ -408,6 +413,13 @@ std::vector<SiblingEntryCall> SiblingEntryCalls() {
 void RegisterSibling(const std::string& name, SiblingWindow window) {
   EnsureSuiteWindows();
   AddWindow(name, std::move(window));
+}
+
+std::vector<std::string> LookupNames() {
+  EnsureSuiteWindows();
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  return std::vector<std::string>(r.lookups.begin(), r.lookups.end());
 }
 
 bool HasSibling(const std::string& name) {

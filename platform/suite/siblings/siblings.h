@@ -123,5 +123,7 @@ struct LookupDefinition {
 
 // Registers a lookup window under `name`; its security name is `name`.
 void RegisterLookup(const std::string& name, LookupDefinition definition);
+// The names of every lookup registered (upper case): each opens without arguments.
+std::vector<std::string> LookupNames();
 
 }  // namespace kper
