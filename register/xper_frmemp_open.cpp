@@ -207,17 +207,7 @@ void EmployeeForm::ApplyReEntryMode() {
 // ---- the preparation before the clerk's first action
 
 void EmployeeForm::Ask() {
-  CIU.Clear();
-  CIU.CIUDAD = EMP.CIUDAD;
-  if (CIU.TryFetch(CIU.CIULLAVE) != 0) CIU.Clear();
-  DEP.Clear();
-  DEP.DEPARTAMENTO = CIU.DEPARTAMENTO;
-  if (DEP.TryFetch(DEP.DEPLLAVE) != 0) DEP.Clear();
-  BRR.Clear();
-  BRR.DEPARTAMENTO = CIU.DEPARTAMENTO;
-  BRR.CIUDAD = EMP.CIUDAD;
-  BRR.BARRIO = EMP.BARRIO;
-  if (BRR.TryFetch(BRR.BRRLLAVE) != 0) BRR.Clear();
+  LoadCityRows();
   DSCBARRIO = BRR.NOMBRE;
   Reset(false);
 
