@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -730,7 +731,12 @@ void WindowView::ApplyColumns(const Control& c, Shown& s) {
     const ListColumn& col = columns[static_cast<std::size_t>(i)];
     s.table->setColumnHidden(i, col.hidden());
     if (col.hidden()) continue;
-    int px = static_cast<int>(std::lround(col.width * kPixelsPerDialogUnit));
+    // A dialog unit is a quarter of the font's average character; a date or a
+    // number column is never narrower than its picture's text, so it shows whole.
+    QFontMetrics metrics(s.table->font());
+    int px = static_cast<int>(std::lround(col.width * std::max(kPixelsPerDialogUnit, metrics.averageCharWidth() / 4.0)));
+    if (auto picture = Picture::Parse(col.picture); picture && picture->kind != Picture::Kind::kString)
+      px = std::max(px, metrics.horizontalAdvance(QString(picture->width, QChar('0'))) + 12);
     s.table->setColumnWidth(i, px);
     s.header->setSectionResizeMode(i, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     total += px;
