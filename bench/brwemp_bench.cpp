@@ -17,9 +17,6 @@
 // An operation's time is taken inside one window: a run with R operations
 // less a run without them, divided by R. The raw statement reads the 20 rows
 // the list reads for a page of 15 (the page and the five it reads ahead).
-#include <sql.h>
-#include <sqlext.h>
-#include <sqlucode.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -32,12 +29,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bench_common.h"
 #include "bench/emp_generator.h"
+#include "bench/raw_statement.h"
 #include "platform/classlib/globals.h"
 #include "platform/data/registry.h"
 #include "platform/data/schema.h"
@@ -57,74 +55,6 @@ using data::Connection;
 
 constexpr std::size_t kRawRows = 20;
 constexpr int kOps = 40;
-constexpr int kGeneratorVersion = 1;
-
-[[noreturn]] void Die(const std::string& what) {
-  std::fprintf(stderr, "brwemp_bench: %s\n", what.c_str());
-  std::exit(1);
-}
-
-// A statement straight on the driver, prepared once, reading every column of
-// the rows into plain buffers with SQLGetData.
-class RawPage {
- public:
-  RawPage() = default;
-  RawPage(const RawPage&) = delete;
-  RawPage& operator=(const RawPage&) = delete;
-  ~RawPage() {
-    if (h_) SQLFreeHandle(SQL_HANDLE_STMT, h_);
-  }
-  void Prepare(Connection& c, const std::string& sql, int params) {
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, c.handle(), &h_))) Die("cannot allocate a statement");
-    std::u16string w;
-    for (unsigned char ch : sql) w.push_back(ch);
-    if (!SQL_SUCCEEDED(SQLPrepareW(h_, reinterpret_cast<SQLWCHAR*>(w.data()), static_cast<SQLINTEGER>(w.size()))))
-      Fail("prepare " + sql);
-    params_.resize(static_cast<std::size_t>(params));
-    for (int i = 0; i < params; ++i) {
-      Param& p = params_[static_cast<std::size_t>(i)];
-      if (!SQL_SUCCEEDED(SQLBindParameter(h_, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
-                                          SQL_WVARCHAR, 160, 0, p.text, sizeof p.text, &p.indicator)))
-        Fail("bind");
-    }
-  }
-  void SetParam(std::size_t i, const std::string& cp1252) {
-    std::u16string w = Cp1252ToUtf16(cp1252);
-    Param& p = params_[i];
-    std::size_t n = std::min<std::size_t>(w.size(), 160);
-    std::copy(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(n), p.text);
-    p.indicator = static_cast<SQLLEN>(n * sizeof(char16_t));
-  }
-  std::size_t Run() {
-    if (!SQL_SUCCEEDED(SQLExecute(h_))) Fail("execute");
-    SQLSMALLINT columns = 0;
-    SQLNumResultCols(h_, &columns);
-    std::size_t n = 0;
-    while (SQLFetch(h_) != SQL_NO_DATA) {
-      for (SQLSMALLINT c = 1; c <= columns; ++c) {
-        SQLLEN ind = 0;
-        SQLGetData(h_, static_cast<SQLUSMALLINT>(c), SQL_C_WCHAR, cell_, sizeof cell_, &ind);
-      }
-      ++n;
-    }
-    SQLFreeStmt(h_, SQL_CLOSE);
-    return n;
-  }
-
- private:
-  struct Param {
-    char16_t text[161] = {};
-    SQLLEN indicator = 0;
-  };
-  void Fail(const std::string& what) {
-    data::OdbcError e;
-    data::ReadDiagnostics(SQL_HANDLE_STMT, h_, e);
-    Die("raw statement: " + what + ": " + e.message);
-  }
-  SQLHSTMT h_ = SQL_NULL_HSTMT;
-  std::vector<Param> params_;
-  char16_t cell_[600] = {};
-};
 
 // ---- the database
 
@@ -133,7 +63,7 @@ struct Database {
   long rows = 0;
   std::vector<std::string> surnames;           // of random employees, for the locator (UTF-8)
   std::vector<std::vector<std::string>> bounds;  // (surname, name, code) of page ends, Windows-1252
-  std::map<std::string, std::unique_ptr<RawPage>> raw;
+  std::map<std::string, std::unique_ptr<RawStatement>> raw;
 };
 
 const char* const kOrderColumns[8] = {"APELLIDO, NOMBRE", "OFICIO", "TIPO_NOM, CLASE_NOM", "DPTO", "CCOSTO",
@@ -194,68 +124,41 @@ void Prepare(Database& db) {
     db.bounds.push_back({std::string(EMP.APELLIDO.raw()), std::string(EMP.NOMBRE.raw()), std::string(EMP.EMPLEADO.raw())});
   }
   const std::string columns = EMP.ColumnList("");
-  for (int k = 1; k <= 8; ++k) {
-    auto raw = std::make_unique<RawPage>();
-    raw->Prepare(c, "SELECT " + columns + " FROM EMP" + OrderBy(kOrderColumns[k - 1]) + " LIMIT 20", 0);
-    db.raw["first/" + std::to_string(k)] = std::move(raw);
-  }
+  // The list shows every column as text: its raw statement reads them so.
+  auto prepare = [&](const std::string& name, const std::string& sql, int params) {
+    auto raw = std::make_unique<RawStatement>();
+    raw->Prepare(c, EMP_Table::Info(), sql, params, kRawRows, RawStatement::Columns::kText);
+    db.raw[name] = std::move(raw);
+  };
+  for (int k = 1; k <= 8; ++k)
+    prepare("first/" + std::to_string(k),
+            "SELECT " + columns + " FROM EMP" + OrderBy(kOrderColumns[k - 1]) + " LIMIT 20", 0);
   const std::string by_name = OrderBy("APELLIDO, NOMBRE");
-  auto locate = std::make_unique<RawPage>();
-  locate->Prepare(c, "SELECT " + columns + " FROM EMP WHERE APELLIDO >= ?" + by_name + " LIMIT 20", 1);
-  db.raw["locate"] = std::move(locate);
+  prepare("locate", "SELECT " + columns + " FROM EMP WHERE APELLIDO >= ?" + by_name + " LIMIT 20", 1);
   const std::string after = " APELLIDO >= ? AND (APELLIDO > ? OR (APELLIDO = ? AND (NOMBRE > ? OR (NOMBRE = ? AND EMPLEADO > ?))))";
-  auto next = std::make_unique<RawPage>();
-  next->Prepare(c, "SELECT " + columns + " FROM EMP WHERE" + after + by_name + " LIMIT 20", 6);
-  db.raw["next"] = std::move(next);
-  auto search = std::make_unique<RawPage>();
-  search->Prepare(c, "SELECT " + columns + " FROM EMP WHERE (ESTADO <> 'X') AND" + after + by_name + " LIMIT 20", 6);
-  db.raw["search"] = std::move(search);
-  auto header = std::make_unique<RawPage>();
-  header->Prepare(c,
-                  "SELECT " + columns +
-                      " FROM EMP ORDER BY UPPER(APELLIDO) ASC NULLS FIRST, UPPER(NOMBRE) ASC NULLS FIRST,"
-                      " EMPLEADO ASC NULLS FIRST LIMIT 20",
-                  0);
-  db.raw["header"] = std::move(header);
+  prepare("next", "SELECT " + columns + " FROM EMP WHERE" + after + by_name + " LIMIT 20", 6);
+  prepare("search", "SELECT " + columns + " FROM EMP WHERE (ESTADO <> 'X') AND" + after + by_name + " LIMIT 20", 6);
+  prepare("header",
+          "SELECT " + columns +
+              " FROM EMP ORDER BY UPPER(APELLIDO) ASC NULLS FIRST, UPPER(NOMBRE) ASC NULLS FIRST,"
+              " EMPLEADO ASC NULLS FIRST LIMIT 20",
+          0);
 }
 
 void OpenSqlite(Database& db, const fs::path& dir) {
-  fs::create_directories(dir);
-  std::string ddl;
-  for (const auto* t : data::Registry::Tables()) {
-    ddl += data::CreateTableSql(*t, data::Dialect::kSQLite);
-    for (const auto& s : data::CreateIndexSql(*t, data::Dialect::kSQLite)) ddl += s;
-  }
-  std::string id = std::to_string(std::hash<std::string>{}(ddl + std::to_string(kGeneratorVersion)) % 1000000007ULL);
-  fs::path file = dir / ("brwemp-" + std::to_string(db.rows) + "-" + id + ".db");
+  const fs::path file = dir / ("brwemp-" + std::to_string(db.rows) + "-" + SchemaId(data::Registry::Tables()) + ".db");
   Connection& c = Connection::Main();
-  if (!fs::exists(file)) {
-    fs::path building = file;
-    building += ".building";
-    fs::remove(building);
-    if (!c.Open("Driver=SQLite3;Database=" + building.string())) Die("sqlite: " + c.error().message);
+  OpenKeptSqlite(c, file, nullptr, [&] {
     Schema(c, "sqlite");
     std::fprintf(stderr, "brwemp_bench: generating %ld employees on sqlite...\n", db.rows);
     std::string error;
     if (!GenerateEmployees(EMP, db.rows, &error)) Die("sqlite: " + error);
-    c.Close();
-    fs::rename(building, file);
-  }
-  if (!c.Open("Driver=SQLite3;Database=" + file.string())) Die("sqlite: " + c.error().message);
+  });
 }
 
-void OpenPostgres(Database& db, std::string server) {
-  if (!server.empty() && server.back() != ';') server += ";";
-  std::string name = "kper_brwemp_" + std::to_string(db.rows);
-  {
-    Connection admin;
-    if (!admin.Open(server + "Database=postgres;")) Die("postgres: " + admin.error().message);
-    if (!admin.Execute("DROP DATABASE IF EXISTS " + name) ||
-        !admin.Execute("CREATE DATABASE " + name + " ENCODING 'UTF8' TEMPLATE template0"))
-      Die("postgres: " + admin.error().message);
-  }
+void OpenPostgres(Database& db, const std::string& server) {
   Connection& c = Connection::Main();
-  if (!c.Open(server + "Database=" + name + ";")) Die("postgres: " + c.error().message);
+  OpenFreshPostgres(c, server, "kper_brwemp_" + std::to_string(db.rows));
   Schema(c, "postgres");
   std::fprintf(stderr, "brwemp_bench: generating %ld employees on postgres...\n", db.rows);
   std::string error;
@@ -309,15 +212,16 @@ void Search(bool on) {
 }
 
 void Raw(benchmark::State& state, Database* db, const std::string& name) {
-  RawPage& raw = *db->raw[name];
+  RawStatement& raw = *db->raw[name];
   std::size_t i = 0;
   for (auto _ : state) {
+    // The parameters are converted on the clock, as the browse converts its own.
     auto t0 = std::chrono::steady_clock::now();
-    if (name == "locate") raw.SetParam(0, Utf8ToCp1252(db->surnames[i % db->surnames.size()]));
+    if (name == "locate") raw.SetParam(0, Cp1252ToUtf16(Utf8ToCp1252(db->surnames[i % db->surnames.size()])));
     if (name == "next" || name == "search") {
       const auto& b = db->bounds[i % db->bounds.size()];
       const std::string values[] = {b[0], b[0], b[0], b[1], b[1], b[2]};
-      for (std::size_t k = 0; k < 6; ++k) raw.SetParam(k, values[k]);
+      for (std::size_t k = 0; k < 6; ++k) raw.SetParam(k, Cp1252ToUtf16(values[k]));
     }
     benchmark::DoNotOptimize(raw.Run());
     ++i;

@@ -12,9 +12,6 @@
 // the last row of a page) from random starting points. A summary table follows
 // the benchmark output. The SQLite files are kept and reused while their rows
 // match; the PostgreSQL databases are made afresh on every run.
-#include <sql.h>
-#include <sqlext.h>
-#include <sqlucode.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -23,9 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,7 +30,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/bench_common.h"
 #include "bench/emp_generator.h"
+#include "bench/raw_statement.h"
 #include "platform/data/schema.h"
 #include "platform/data/view.h"
 #include "platform/runtime/cp1252.h"
@@ -52,165 +49,6 @@ using data::ViewRow;
 constexpr std::size_t kPageRows = 20;
 constexpr std::size_t kFetchCodes = 4096;
 constexpr std::size_t kPageStarts = 64;
-// Changes whenever the generator writes different rows, so kept files are rebuilt.
-constexpr int kGeneratorVersion = 1;
-
-[[noreturn]] void Die(const std::string& what) {
-  std::fprintf(stderr, "data_bench: %s\n", what.c_str());
-  std::exit(1);
-}
-
-// ---------------------------------------------------------------- the raw statement
-
-// A statement straight on the driver: prepared once, text parameters bound
-// once to buffers of its own, every column of EMP read with SQLGetData into a
-// plain row buffer.
-class RawQuery {
- public:
-  RawQuery() = default;
-  RawQuery(const RawQuery&) = delete;
-  RawQuery& operator=(const RawQuery&) = delete;
-  ~RawQuery() {
-    if (h_) SQLFreeHandle(SQL_HANDLE_STMT, h_);
-  }
-
-  void Prepare(Connection& connection, const std::string& sql, int params, std::size_t max_rows) {
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection.handle(), &h_))) Die("cannot allocate a statement");
-    std::u16string w;
-    for (unsigned char c : sql) w.push_back(c);  // the statements are ASCII
-    Check(SQLPrepareW(h_, reinterpret_cast<SQLWCHAR*>(w.data()), static_cast<SQLINTEGER>(w.size())), sql);
-    params_.resize(static_cast<std::size_t>(params));
-    for (int i = 0; i < params; ++i) {
-      Param& p = params_[static_cast<std::size_t>(i)];
-      Check(SQLBindParameter(h_, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
-                             kParamChars, 0, p.text, sizeof p.text, &p.indicator),
-            sql);
-    }
-    SQLLEN offset = 0;
-    for (int idx : EMP_Table::Info().columns) {
-      const data::FieldInfo& f = EMP_Table::Info().fields[static_cast<std::size_t>(idx)];
-      Column c;
-      c.offset = offset;
-      switch (f.kind) {
-        case data::FieldKind::kCString:
-        case data::FieldKind::kString:
-          c.type = SQL_C_WCHAR;
-          c.length = static_cast<SQLLEN>((f.size + 1) * sizeof(char16_t));
-          break;
-        case data::FieldKind::kLong:
-        case data::FieldKind::kUShort:
-          c.type = SQL_C_SLONG;
-          c.length = sizeof(SQLINTEGER);
-          break;
-        case data::FieldKind::kShort:
-        case data::FieldKind::kByte:
-          c.type = SQL_C_SSHORT;
-          c.length = sizeof(SQLSMALLINT);
-          break;
-        case data::FieldKind::kReal:
-          c.type = SQL_C_DOUBLE;
-          c.length = sizeof(double);
-          break;
-        case data::FieldKind::kDate:
-          c.type = SQL_C_TYPE_DATE;
-          c.length = sizeof(SQL_DATE_STRUCT);
-          break;
-        case data::FieldKind::kTime:
-          c.type = SQL_C_TYPE_TIME;
-          c.length = sizeof(SQL_TIME_STRUCT);
-          break;
-        case data::FieldKind::kDateTime:
-          c.type = SQL_C_TYPE_TIMESTAMP;
-          c.length = sizeof(SQL_TIMESTAMP_STRUCT);
-          break;
-        default:
-          c.type = SQL_C_CHAR;
-          c.length = static_cast<SQLLEN>(f.size * 2 + 64);
-          break;
-      }
-      c.length = (c.length + 7) / 8 * 8;
-      offset += c.length;
-      columns_.push_back(c);
-    }
-    row_bytes_ = static_cast<std::size_t>(offset);
-    rows_.assign(max_rows * row_bytes_, 0);
-    indicators_.assign(max_rows * columns_.size(), 0);
-    max_rows_ = max_rows;
-  }
-
-  // The i-th parameter's text, as UTF-16 (converted once, before the clock runs).
-  void SetParam(std::size_t i, const std::u16string& text) {
-    Param& p = params_[i];
-    std::size_t n = text.size() < kParamChars ? text.size() : kParamChars;
-    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), p.text);
-    p.indicator = static_cast<SQLLEN>(n * sizeof(char16_t));
-  }
-
-  // Executes and reads every row; answers how many.
-  std::size_t Run() {
-    if (!SQL_SUCCEEDED(SQLExecute(h_))) Fail("execute");
-    std::size_t n = 0;
-    SQLRETURN rc;
-    while (n < max_rows_ && (rc = SQLFetch(h_)) != SQL_NO_DATA) {
-      if (!SQL_SUCCEEDED(rc)) Fail("fetch");
-      unsigned char* row = rows_.data() + n * row_bytes_;
-      SQLLEN* ind = indicators_.data() + n * columns_.size();
-      for (std::size_t c = 0; c < columns_.size(); ++c) {
-        const Column& col = columns_[c];
-        rc = SQLGetData(h_, static_cast<SQLUSMALLINT>(c + 1), col.type, row + col.offset, col.length, &ind[c]);
-        if (!SQL_SUCCEEDED(rc)) Fail("read a column");
-      }
-      ++n;
-    }
-    SQLFreeStmt(h_, SQL_CLOSE);
-    return n;
-  }
-
-  // A text column of a row read last (column 0-based), as UTF-8; for checking
-  // that both sides read the same rows.
-  std::string Text(std::size_t row, std::size_t column) const {
-    const SQLLEN ind = indicators_[row * columns_.size() + column];
-    if (ind == SQL_NULL_DATA) return "(null)";
-    const char16_t* w = reinterpret_cast<const char16_t*>(rows_.data() + row * row_bytes_ + columns_[column].offset);
-    std::string bytes;
-    (void)Utf16ToCp1252(std::u16string_view(w, static_cast<std::size_t>(ind) / sizeof(char16_t)), bytes);
-    return Cp1252ToUtf8(bytes);
-  }
-
- private:
-  static constexpr std::size_t kParamChars = 160;
-  struct Param {
-    char16_t text[kParamChars + 1] = {};
-    SQLLEN indicator = 0;
-  };
-  struct Column {
-    SQLSMALLINT type = SQL_C_CHAR;
-    SQLLEN offset = 0;
-    SQLLEN length = 0;
-  };
-
-  void Check(SQLRETURN rc, const std::string& sql) {
-    if (!SQL_SUCCEEDED(rc)) {
-      data::OdbcError e;
-      data::ReadDiagnostics(SQL_HANDLE_STMT, h_, e);
-      Die("raw statement refused: " + e.message + " [" + sql + "]");
-    }
-  }
-  void Fail(const char* what) {
-    data::OdbcError e;
-    data::ReadDiagnostics(SQL_HANDLE_STMT, h_, e);
-    Die(std::string("raw statement failed to ") + what + ": " + e.message);
-  }
-
-  SQLHSTMT h_ = SQL_NULL_HSTMT;
-  std::vector<Param> params_;
-  std::vector<Column> columns_;
-  std::size_t row_bytes_ = 0;
-  std::size_t max_rows_ = 0;
-  std::vector<unsigned char> rows_;
-  std::vector<SQLLEN> indicators_;
-};
-
 // ---------------------------------------------------------------- the databases
 
 struct Database {
@@ -222,7 +60,7 @@ struct Database {
   std::unique_ptr<View> view;               // EMP by surname
   std::vector<ViewRow> bounds;              // last rows of pages from random starting points
   std::vector<std::vector<std::u16string>> bound_params;  // their values, for the raw statement
-  RawQuery raw_fetch, raw_first, raw_next;
+  RawStatement raw_fetch, raw_first, raw_next;
 };
 
 // Points the thread's EMP buffer at a database's connection (its statements
@@ -272,48 +110,14 @@ void Generate(Database& db) {
   std::fprintf(stderr, "data_bench: %ld employees on %s in %.1f s\n", db.rows, db.kind.c_str(), seconds);
 }
 
-// A name that changes with the declared schema or the generator.
-std::string SchemaId() {
-  std::string ddl = data::CreateTableSql(EMP_Table::Info(), data::Dialect::kSQLite);
-  for (const auto& s : data::CreateIndexSql(EMP_Table::Info(), data::Dialect::kSQLite)) ddl += s;
-  ddl += std::to_string(kGeneratorVersion);
-  return std::to_string(std::hash<std::string>{}(ddl) % 1000000007ULL);
-}
-
 void OpenSqlite(Database& db, const fs::path& dir) {
-  fs::create_directories(dir);
-  fs::path file = dir / ("emp-" + std::to_string(db.rows) + "-" + SchemaId() + ".db");
-  if (fs::exists(file)) {
-    if (db.connection.Open("Driver=SQLite3;Database=" + file.string()) && CountRows(db.connection) == db.rows) {
-      std::fprintf(stderr, "data_bench: reusing %s\n", file.c_str());
-      return;
-    }
-    db.connection.Close();
-    fs::remove(file);
-  }
-  // Built under another name, so an interrupted run leaves no half-filled file to reuse.
-  fs::path building = file;
-  building += ".building";
-  fs::remove(building);
-  if (!db.connection.Open("Driver=SQLite3;Database=" + building.string()))
-    Die("sqlite: " + db.connection.error().message);
-  Generate(db);
-  db.connection.Close();
-  fs::rename(building, file);
-  if (!db.connection.Open("Driver=SQLite3;Database=" + file.string())) Die("sqlite: " + db.connection.error().message);
+  const fs::path file = dir / ("emp-" + std::to_string(db.rows) + "-" + SchemaId({&EMP_Table::Info()}) + ".db");
+  OpenKeptSqlite(
+      db.connection, file, [&] { return CountRows(db.connection) == db.rows; }, [&] { Generate(db); });
 }
 
-void OpenPostgres(Database& db, std::string server) {
-  if (!server.empty() && server.back() != ';') server += ";";
-  std::string name = "kper_bench_" + std::to_string(db.rows);
-  {
-    Connection admin;
-    if (!admin.Open(server + "Database=postgres;")) Die("postgres: " + admin.error().message);
-    if (!admin.Execute("DROP DATABASE IF EXISTS " + name) ||
-        !admin.Execute("CREATE DATABASE " + name + " ENCODING 'UTF8' TEMPLATE template0"))
-      Die("postgres: " + admin.error().message);
-  }
-  if (!db.connection.Open(server + "Database=" + name + ";")) Die("postgres: " + db.connection.error().message);
+void OpenPostgres(Database& db, const std::string& server) {
+  OpenFreshPostgres(db.connection, server, "kper_bench_" + std::to_string(db.rows));
   Generate(db);
 }
 
@@ -346,10 +150,11 @@ void Prepare(Database& db) {
 
   const std::string columns = EMP.ColumnList("");
   const std::string order = " ORDER BY APELLIDO ASC NULLS FIRST, NOMBRE ASC NULLS FIRST, EMPLEADO ASC NULLS FIRST";
-  db.raw_fetch.Prepare(db.connection, "SELECT " + columns + " FROM EMP WHERE EMPLEADO = ? LIMIT 1", 1, 1);
-  db.raw_first.Prepare(db.connection, "SELECT " + columns + " FROM EMP" + order + " LIMIT 20", 0, kPageRows);
+  const data::TableInfo& emp = EMP_Table::Info();
+  db.raw_fetch.Prepare(db.connection, emp, "SELECT " + columns + " FROM EMP WHERE EMPLEADO = ? LIMIT 1", 1, 1);
+  db.raw_first.Prepare(db.connection, emp, "SELECT " + columns + " FROM EMP" + order + " LIMIT 20", 0, kPageRows);
   // The page after (A, N, E), the leading column's range first so the index serves it.
-  db.raw_next.Prepare(db.connection,
+  db.raw_next.Prepare(db.connection, emp,
                       "SELECT " + columns +
                           " FROM EMP WHERE APELLIDO >= ? AND (APELLIDO > ? OR (APELLIDO = ? AND"
                           " (NOMBRE > ? OR (NOMBRE = ? AND EMPLEADO > ?))))" +
@@ -357,7 +162,7 @@ void Prepare(Database& db) {
                       6, kPageRows);
 
   // Both sides must read the same rows, or the comparison means nothing.
-  auto same_page = [&](const std::vector<ViewRow>& ours, RawQuery& raw, std::size_t raw_rows, const char* what) {
+  auto same_page = [&](const std::vector<ViewRow>& ours, RawStatement& raw, std::size_t raw_rows, const char* what) {
     if (ours.size() != raw_rows) Die(db.kind + ": " + what + ": " + std::to_string(ours.size()) + " rows, raw " +
                                      std::to_string(raw_rows));
     for (std::size_t r = 0; r < raw_rows; ++r) {

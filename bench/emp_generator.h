@@ -16,6 +16,10 @@
 
 namespace kper::bench {
 
+// Changes whenever the generator writes different rows, so that files of
+// employees kept between runs are built again.
+constexpr int kEmployeeGeneratorVersion = 1;
+
 // The code of the n-th employee (1-based): "E000001".
 std::string EmployeeCode(long n);
 

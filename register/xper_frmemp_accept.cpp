@@ -375,8 +375,12 @@ int EmployeeForm::AcceptOk() {
 
 // ---- checks
 
+// Warns when the clerk accepts the code or the document of a new employee;
+// the completion's second pass over the fields does not repeat it, so an
+// existing document is only reported and never keeps the form from being
+// saved (an existing code is refused by the write).
 int EmployeeForm::CheckDuplicateEmployee() {
-  if (Request != kInsertRecord) return kLevelBenign;
+  if (Request != kInsertRecord || event().accept_all) return kLevelBenign;
   GLO.EMPLEADO = EMP.EMPLEADO;
   A_EMP.Clear();
   A_EMP.EMPLEADO = CLIP(EMP.EMPLEADO.str());

@@ -234,6 +234,39 @@ TEST_F(FrmEmpTest, AnExistingDocumentIsReportedAndHoldsTheFocusUnlessTheCodeSett
   }
 }
 
+// The duplicate check warns when the clerk accepts the code or the document;
+// completing the form does not run it again, so a document already on file
+// does not keep a new employee from being saved, while a code already on
+// file is still refused by the write itself.
+TEST_F(FrmEmpTest, TheDuplicateCheckDoesNotRunAgainWhenTheFormIsCompleted) {
+  SecuritySetup().Admin("ADMIN");
+  AddEmployee("0001", "111");
+  {
+    ScriptedDisplay d;
+    d.In(kForm).Type("?EMP:EMPLEADO", "0002").Type("?EMP:DOCTO_IDENT", "111");
+    d.AnswerMessage(ui::kButtonOk, "Documento de Identiad Ya Existe");
+    ChoosePayroll(d);
+    d.In(kForm).Press("?OK");
+    EXPECT_EQ(Open(kInsertRecord), kRequestCompleted);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_EQ(d.messages().size(), 1u);
+    ASSERT_TRUE(Stored("0002"));
+    EXPECT_EQ(A_EMP.DOCTO_IDENT.str(), "111");
+  }
+  ScriptedDisplay d;
+  d.In(kForm).Type("?EMP:EMPLEADO", "0001");
+  d.AnswerMessage(ui::kButtonOk, "Empleado Ya Existe");
+  ChoosePayroll(d);
+  d.In(kForm).Type("?EMP:APELLIDO", "Otro").Press("?OK");
+  d.AnswerMessage(ui::kButtonOk);  // the write refuses the code
+  d.In(kForm).Press("?CANCEL");
+  EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("EMP WHERE EMPLEADO = '0001'"), 1);
+  ASSERT_TRUE(Stored("0001"));
+  EXPECT_EQ(A_EMP.APELLIDO.str(), "Pérez");
+}
+
 TEST_F(FrmEmpTest, ACedulaSettingReplacesTheDocumentByTheCodeAndAChangeLooksNothingUp) {
   SecuritySetup().Admin("ADMIN");
   Parameter("Kper:ActCedula", "s");

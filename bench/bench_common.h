@@ -1,0 +1,42 @@
+// What the benchmarks share besides the raw statement: how they stop, and the
+// databases they run on (SQLite files kept between runs, PostgreSQL databases
+// made afresh).
+//
+//   Die("sqlite: no such table");   // "data_bench: sqlite: no such table" on stderr, exit status 1
+//   fs::path file = dir / ("emp-10000-" + SchemaId({&EMP_Table::Info()}) + ".db");
+//   OpenKeptSqlite(connection, file, rows_match, [&] { Fill(); });  // reused, or built afresh
+//   OpenFreshPostgres(connection, "Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=5544;Uid=postgres",
+//                     "kper_bench_10000");  // dropped, created and opened
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/connection.h"
+#include "platform/data/table_info.h"
+
+namespace kper::bench {
+
+// Writes "<program>: <what>" to stderr and ends the program with status 1.
+[[noreturn]] void Die(const std::string& what);
+
+// A name that changes with the DDL of `tables` (their indices included) and
+// with the rows the employee generator writes, so that a kept file made for
+// another schema is never reused.
+std::string SchemaId(const std::vector<const data::TableInfo*>& tables);
+
+// Opens `file` on `connection` if it exists and `usable` (when given) answers
+// true on it; otherwise builds it: opens it under another name, calls `fill`,
+// closes it and renames it, so an interrupted run leaves no half-filled file
+// to reuse; then opens it. Ends the program if SQLite refuses.
+void OpenKeptSqlite(data::Connection& connection, const std::filesystem::path& file,
+                    const std::function<bool()>& usable, const std::function<void()>& fill);
+
+// Drops and creates the database `name` on the server `server` (a connection
+// string without a database) and opens it on `connection`; ends the program
+// if the server refuses.
+void OpenFreshPostgres(data::Connection& connection, std::string server, const std::string& name);
+
+}  // namespace kper::bench
