@@ -126,6 +126,10 @@ class FrmHsl : public ProcedureFrame {
         {policy_, "POLITICA"}, {subjects_, "CNSEMD"},   {template_, "CNSEMPB"}, {factor_, "PORCDESAL"},
         {plus_, "PLUS"}};
     for (const auto& [feq, name] : history) AddHistoryField(feq, HSL.info().FieldIndex(name) + 1);
+
+    // The amounts start at 0 with the form; the hourly one is the module's
+    // and still holds the last line the salary-history browse worked out.
+    MEM.SAL_H = 0;
   }
 
   using ProcedureFrame::Run;

@@ -356,6 +356,7 @@ TEST_F(FrmHslTest, TheWorkingDayKindDecidesTheFactorAndTheHoursPerPeriod) {
 
 TEST_F(FrmHslTest, WithoutHoursPerDayTheFormSaysSoAndClosesWritingNothing) {
   EMP.TIPO_NOM = "XXX";
+  MEM.SAL_H = 777;  // left by the browse's last line
   ScriptedDisplay d;
   d.AnswerMessage(ui::kButtonOk, "Tipo de NOMINA XXX para empleado NO existe");
   d.AnswerMessage(ui::kButtonOk, "Defina NOMINA para empleado");
@@ -365,6 +366,7 @@ TEST_F(FrmHslTest, WithoutHoursPerDayTheFormSaysSoAndClosesWritingNothing) {
   EXPECT_EQ(d.messages()[1].caption, "Atencion");
   EXPECT_EQ(d.messages()[1].icon, ui::Icon::kQuestion);
   EXPECT_EQ(CountRows("HSL"), 0);
+  EXPECT_EQ(MEM.SAL_H, 0);  // the amounts start at 0 with the form
 }
 
 TEST_F(FrmHslTest, AViewOpensNoLookupAndOkAnswersCancelled) {
