@@ -1,5 +1,7 @@
 #include "state_changes/o_contratos.h"
 
+#include <cmath>
+
 #include "frame/open_with_shell.h"
 #include "platform/classlib/globals.h"
 #include "platform/runtime/picture.h"
@@ -52,8 +54,10 @@ void ShowContractTrace(long size_after_header) {
   ResetContractTrace();
 }
 
+// `trace_switch`: the parameter's value as a whole number; 0 is off.
 void DecideContractRenewal(const std::string& caller, int request, const std::string& contract_type,
-                           const std::string& state, Date contract_expiry, bool trace) {
+                           const std::string& state, Date contract_expiry, double trace_switch) {
+  const bool trace = trace_switch != 0;
   ContractKind kind = ContractKind::kNone;
   double renewal = 0;
   Date offer(0);
@@ -126,7 +130,8 @@ void DecideContractRenewal(const std::string& caller, int request, const std::st
           " ENCONTRADOECNC# " + (found ? "1" : "0"));
 
   const std::string whole_offer = std::to_string(offer.day_number());
-  const std::string switch_text = trace ? "1" : "0";
+  // The form gets the switch as it was read, not just on or off.
+  const std::string switch_text = NumberToText(trace_switch);
   GLOBALREQUEST = kInsertRecord;
   if (kind == ContractKind::kNew)
     CallSibling("KDCM:FRMECNC", {"E", whole_offer, "", "0", "0", "", switch_text});
@@ -142,8 +147,8 @@ void DecideContractRenewal(const std::string& caller, int request, const std::st
 
 void O_CONTRATOS(const std::string& caller, int request, const std::string& contract_type,
                  const std::string& state, Date contract_expiry) {
-  bool trace = TextToNumber(LEERVSV("Kvig:WinMnjRenovDebug", 0, "Visualizar el Manejo de Vencimientos de Contrato",
-                                    "Numerica", "0")) != 0;
+  const double trace = std::trunc(TextToNumber(
+      LEERVSV("Kvig:WinMnjRenovDebug", 0, "Visualizar el Manejo de Vencimientos de Contrato", "Numerica", "0")));
   ResetContractTrace();
   Trace("Para la renovacion de Contratos Xper:BrwEMP " + FORMAT(TODAY(), "@d6.") + " " + FORMAT(CLOCK(), "@T1."));
   Trace("        El Usuario " + GLO.USUARIO.str() + " De la Empresa " + CLIP(GLO.EMPRESA.str()));

@@ -60,10 +60,10 @@ class ContractCheckTest : public testing::DatabaseTest {
     ECNC.NRO_RENOVACION = renewal;
     ASSERT_EQ(ECNC.Insert(), 0);
   }
-  static void TraceOn() {
+  static void TraceOn(const char* value = "1") {
     VSV.Clear();
     VSV.VARIABLE = "Kvig:WinMnjRenovDebug";
-    VSV.VALOR = "1";
+    VSV.VALOR = value;
     ASSERT_EQ(VSV.Insert(), 0);
   }
   // The contract form's calls made by this test.
@@ -183,6 +183,18 @@ TEST_F(ContractCheckTest, WithTheTraceOnTheDecisionIsWrittenAndOpened) {
   ASSERT_EQ(d.opened_documents().size(), 1u);
   EXPECT_EQ(fs::path(d.opened_documents()[0]), folder_ / "RRU.TXT");
   EXPECT_EQ(CLIP(RenewalTraceFileName.str()), (folder_ / "RRU.TXT").string());
+}
+
+TEST_F(ContractCheckTest, TheContractFormGetsTheTraceSwitchAsRead) {
+  TraceOn("2");
+  ScriptedDisplay d;
+  d.In("Contrato de Trabajo").Press("?OK");
+  O_CONTRATOS("R", 0, "FIJ", " ", EMP.F_VCMT_CONTR);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  auto calls = FormCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args.back(), "2");
+  EXPECT_EQ(d.opened_documents().size(), 1u);  // any value but 0 is on
 }
 
 TEST_F(ContractCheckTest, AnExistingContractOrAnUnknownTypeOpensNothing) {
