@@ -11,31 +11,14 @@
 #include <vector>
 
 #include "platform/runtime/paths.h"
+#include "platform/runtime/testing/data_folder_test.h"
 
 namespace kper {
 namespace {
 namespace fs = std::filesystem;
 
-class AsciiFileTest : public ::testing::Test {
+class AsciiFileTest : public testing::DataFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("kper-ascii-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-    SetDataFolder(folder_);
-  }
-  void TearDown() override {
-    SetDataFolder("");
-    fs::remove_all(folder_);
-  }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
   static std::vector<std::string> AllLines(AsciiFile& f) {
     std::vector<std::string> out;
     std::string line;
@@ -45,8 +28,6 @@ class AsciiFileTest : public ::testing::Test {
     EXPECT_EQ(line, "");
     return out;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(AsciiFileTest, CreateAppendNextAndSize) {

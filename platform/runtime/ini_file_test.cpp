@@ -9,34 +9,16 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
+#include "platform/runtime/testing/data_folder_test.h"
 
 namespace kper {
 namespace {
 namespace fs = std::filesystem;
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public testing::DataFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("kper-ini-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-    SetDataFolder(folder_);
-  }
-  void TearDown() override {
-    SetDataFolder("");
-    fs::remove_all(folder_);
-  }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
   std::size_t FilesInFolder() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {})); }
 
-  fs::path folder_;
 };
 
 TEST_F(IniFileTest, NamesAreCaseBlindAndValuesTrimmed) {
