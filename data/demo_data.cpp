@@ -479,7 +479,7 @@ void LoadStructure() {
 void LoadSettings() {
   VSY.Clear();
   VSY.IDVSY = 1;
-  VSY.FACT_INTEGRAL = 0.7;
+  VSY.FACTOR_PREST = 0.7;
   VSY.REL_INTEGRAL = "INTEGRAL";
   VSY.REL_LEY50 = "LEY50";
   VSY.MNJ_VACACIONES = "E";

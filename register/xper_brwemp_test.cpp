@@ -402,7 +402,11 @@ TEST_F(BrwEmpTest, AnInsertThroughTheFormRunsThePostUpdateSequence) {
       .Type("?EMP:F_INGRESO", "05.03.2024")
       .Type("?EMP:CIUDAD", "11001");
   ChoosePayroll(d);
-  d.In(kForm).Type("?EMP:TP_CONTR", "FI").Type("?EMP:F_VCMT_CONTR", "04.03.2025").Press("?OK");
+  d.In(kForm)
+      .Type("?EMP:TP_CONTR", "FI")
+      .Type("?EMP:F_VCMT_CONTR", "04.03.2025")
+      .Type("?EMP:CLASE_VAC", "G")  // each employee has his vacation class
+      .Press("?OK");
   d.In("Contrato de Trabajo").Press("?OK");  // the contract check offers the first contract
   d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo 0007");
   d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
@@ -427,7 +431,7 @@ TEST_F(BrwEmpTest, AChangeThroughTheFormIsLoggedAndRewritesTheThirdParty) {
   std::size_t calls_before = SiblingWindowCalls().size();
   ScriptedDisplay d;
   d.In(kBrowse).DoubleClickRow("?BROWSE:1", 1);
-  d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Press("?OK");
+  d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Type("?EMP:CLASE_VAC", "G").Press("?OK");
   d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo 0001");
   d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
   d.In(kBrowse).Press("?CHANGE:3");

@@ -8,6 +8,7 @@
 #include "platform/classlib/globals.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -81,27 +82,45 @@ int EmployeeForm::TakeCompleted() {
   // employee write leaves the salary row as it was.
   data::Transaction tx;
   WriteSalaryHours();
-  // The stamps go out with the record itself, so the row holds them even when
-  // no later write of the buffer follows.
+  // The stamps and the automatic project go out with the record itself, so
+  // the row holds them even when no later write of the buffer follows; the
+  // project's new structure value and the Aloha row of a new employee whose
+  // code changed commit with it, or not at all.
   std::string unstamped = EMP.Image();
   auto unstamped_nulls = EMP.null_flags();
-  StampRecord();
-  int level = ProcedureFrame::TakeCompleted();
-  if (Response != kRequestCompleted) {
+  auto restore = [&] {
     tx.Rollback();
     EMP.SetImage(unstamped);
     EMP.set_null_flags(unstamped_nulls);
+  };
+  std::string aloha_employee = AlohaRowEmployee;
+  bool project = SetProjectForCompletion();
+  if (!project || !RekeyAlohaCode()) {
+    std::string error = !project ? DTS.ErrorText() + " " + DTS.FileError() : EMV.ErrorText() + " " + EMV.FileError();
+    restore();
+    AlohaRowEmployee = aloha_employee;
+    ui::MESSAGE("No se pudo grabar el empleado: " + error, "Atención", ui::Icon::kExclamation);
+    window_.ClearPosted();
+    return kLevelNotify;
+  }
+  StampRecord();
+  int level = ProcedureFrame::TakeCompleted();
+  if (Response != kRequestCompleted) {
+    restore();
+    AlohaRowEmployee = aloha_employee;
     return level;
   }
   if (!tx.Commit()) {
+    AlohaRowEmployee = aloha_employee;
     ui::MESSAGE("No se pudo grabar el empleado: " + tx.error().message, "Atención", ui::Icon::kExclamation);
     Response = kRequestCancelled;
     window_.ClearPosted();
     return kLevelNotify;
   }
+  // The new employee owns his Aloha row now.
+  AlohaRowAdded = false;
   EmployeeHistoryRecord() = EMP.Image();
   FN_DAT_EMP_XML(EMP.EMPLEADO.str(), Request, 1);
-  ApplyAutomaticProject();
   return level;
 }
 
@@ -136,6 +155,8 @@ void EmployeeForm::StampRecord() {
 
 int EmployeeForm::Kill() {
   int rc = classlib::WindowManager::Kill();
+  // A new employee who was not saved gives his Aloha code back.
+  if (rc == kLevelBenign && Response != kRequestCompleted && !Stopping()) ReleaseAlohaCode();
   // A second close, or one while a program stop unwinds, writes nothing.
   if (rc == kLevelBenign && Response == kRequestCompleted && !ReducedEntryMode() && window_[cnshsl_].required)
     O_FECULTSAL();
