@@ -62,7 +62,7 @@ EmployeeForm::EmployeeForm(std::string mode)
   for (data::TableBuffer* t : std::initializer_list<data::TableBuffer*>{
            &A_EMP, &BCO, &BRR, &CCF, &CNM, &CNS, &CTB, &DVT, &HOR, &OFN, &PFS, &REL, &TCOT, &TUR, &TVA, &VSV,
            &CIU, &DCT, &HSL, &NOM, &DEP, &VEP, &EMV, &OFI, &BCT, &BCU, &DTR, &TRC, &DTS, &DTX, &DTUP, &RSI,
-           &TNM, &EMPV, &FPF, &EMPZ})
+           &TNM, &EMPV, &FPF, &EMPZ, &VSY, &LQE, &WDUM})
     UseTable(*t);
 
   // The windows the form opens by number.

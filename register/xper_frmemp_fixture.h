@@ -23,6 +23,7 @@ class FrmEmpTest : public DatabaseTest {
  protected:
   void SetUp() override {
     DatabaseTest::SetUp();
+    ResetGlobals();
     GLO.USUARIO = "ADMIN";
     GLO.COMPANIA = "01";
     GLO.CIAUSR = "01";
@@ -31,7 +32,6 @@ class FrmEmpTest : public DatabaseTest {
     VSY.REL_LEY50 = "L50";
     VSY.REL_INTEGRAL = "INT";
     VSY.FACTOR_PREST = 30;
-    GLO.QDTUP.Free();
     SeedCatalogues();
   }
 
@@ -187,6 +187,12 @@ class FrmEmpTest : public DatabaseTest {
     DTS.CODIGO = code;
     DTS.DESCRIPCION = description;
     Put(DTS);
+  }
+
+  // Runs a statement on the test's database.
+  static void Execute(const std::string& sql) {
+    data::Statement st(data::Connection::Main());
+    ASSERT_TRUE(st.Run(sql)) << sql << ": " << st.error().message;
   }
 
   // A parameter of the installation, as LEERVSV will answer it.

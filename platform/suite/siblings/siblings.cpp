@@ -126,10 +126,18 @@ class SiblingLookup : public ProcedureFrame {
       if (f >= 0) ranges_.emplace_back(f, table.GetValue(f));
     }
     if (definition.start_at_primed) {
+      // The primed values of the order's components (those the range fixes are not ordered by).
       int key = table.info().KeyIndex(definition.key);
       if (key < 0) key = table.info().unique_key;
-      for (const data::Value& v : table.KeyValues(key))
-        if (!v.IsNull() && !(v.type == data::Value::Type::kText && CLIP(v.s).empty())) primed_ = true;
+      bool primed = false;
+      for (const auto& c : table.info().keys[static_cast<std::size_t>(key)].components) {
+        bool ranged = std::any_of(ranges_.begin(), ranges_.end(), [&c](const auto& r) { return r.first == c.field; });
+        if (ranged) continue;
+        data::Value v = table.GetValue(c.field);
+        if (!v.IsNull() && !(v.type == data::Value::Type::kText && CLIP(v.s).empty())) primed = true;
+        start_.push_back(std::move(v));
+      }
+      if (!primed) start_.clear();
     }
   }
 
@@ -171,11 +179,10 @@ class SiblingLookup : public ProcedureFrame {
     list_.SelectControl = select_;
     // Opened for viewing (the caller has no rights): nothing to choose.
     if (!list_.Selecting) window_.Hide(select_);
-    if (primed_) {
-      // The buffer still holds what the caller primed: the first page is read around it.
+    if (!start_.empty()) {
       list_.ResetSort(false);
       list_.ApplyFilter();
-      list_.ResetQueue(true);
+      list_.ResetQueueAt(start_);
     }
     return 0;
   }
@@ -187,7 +194,7 @@ class SiblingLookup : public ProcedureFrame {
   data::View view_;
   LookupList list_;
   std::vector<std::pair<int, data::Value>> ranges_;
-  bool primed_ = false;
+  std::vector<data::Value> start_;  // where a primed list opens
   std::string locate_;
   int locator_prompt_ = 0, locator_ = 0, browse_ = 0, select_ = 0, close_ = 0;
 };
