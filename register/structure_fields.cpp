@@ -124,7 +124,14 @@ StructureFields::StructureFields(ProcedureFrame& form, data::TableBuffer& record
       description_order_(std::move(descriptions)),
       controls_(fields_.size()),
       texts_(fields_.size()),
-      shown_(fields_.size()) {}
+      shown_(fields_.size()) {
+  for (const StructureDescriptionDef& d : description_order_) {
+    int field = -1;
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+      if (SameText(fields_[k].field, d.field)) field = static_cast<int>(k);
+    description_field_.push_back(field);
+  }
+}
 
 std::string& StructureFields::DescriptionOf(const std::string& control) {
   for (std::size_t i = 0; i < fields_.size(); ++i)
@@ -545,12 +552,10 @@ void StructureFields::FillOnlyChildValues(const std::string& level, const std::s
 // ---- descriptions
 
 void StructureFields::ShowDescriptions() {
-  for (const StructureDescriptionDef& d : description_order_) {
-    int i = -1;
-    for (std::size_t k = 0; k < fields_.size(); ++k)
-      if (SameText(fields_[k].field, d.field)) i = static_cast<int>(k);
-    if (i < 0) continue;
-    std::size_t n = static_cast<std::size_t>(i);
+  for (std::size_t k = 0; k < description_order_.size(); ++k) {
+    const StructureDescriptionDef& d = description_order_[k];
+    if (description_field_[k] < 0) continue;
+    std::size_t n = static_cast<std::size_t>(description_field_[k]);
     std::string code = Get(n);
     bool oficio = IsOficio(n) && !oficio_in_hierarchy_;
     // A description is read again only when what it depends on changed.

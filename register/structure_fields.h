@@ -196,6 +196,7 @@ class StructureFields {
   std::vector<StructureFieldDef> fields_;
   std::vector<StructureDescriptionDef> description_order_;
   std::vector<Controls> controls_;
+  std::vector<int> description_field_;  // per description, its field (-1: none)
   std::vector<std::string> texts_;  // one per field, bound by the window
   std::vector<Shown> shown_;
   std::vector<Level> levels_;       // LQCL, by level name

@@ -40,6 +40,7 @@ EmployeeForm::EmployeeForm(std::string mode)
   DESCALOHA.Clear();
   SavedContractType.Clear();
   DeclareWindow();
+  ResolveLayoutControls();
   DeclareCodedFields();
   DeclareStructureFields();
   DeclareSecurityLists();

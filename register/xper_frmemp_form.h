@@ -122,6 +122,7 @@ class EmployeeForm : public ProcedureFrame {
   void ApplyLabourRelationLayout();
   void ToggleVacationClass();
   void ApplyReducedLayout();
+  void ResolveLayoutControls();
   void ApplyPaymentFormLayout();
   void TakeBranchFromBank();
   void CheckBranchDefined();
@@ -187,6 +188,9 @@ class EmployeeForm : public ProcedureFrame {
       cta_bco_ = 0, banco_g_ = 0, cnshsl_ = 0, formapago_ = 0, group5_ = 0, group6_ = 0, fch_l50_ = 0,
       button101_ = 0, fact_prest_ = 0, n_hrs_p_ = 0, clase_vac_ = 0, lookup15_ = 0;
   int var_tra_[11] = {};
+  // Controls the layout before every event names, found once.
+  int n_hrs_p_prompt_ = 0, fch_l50_prompt_ = 0, fact_prest_prompt_ = 0, clase_vac_prompt_ = 0;
+  std::vector<int> reduced_hidden_, reduced_optional_, employee_bank_, company_bank_, account_kind_;
 };
 
 }  // namespace kper

@@ -72,70 +72,17 @@ int EmployeeForm::TakeEvent() {
   return ProcedureFrame::TakeEvent();
 }
 
-// The hours of a working day only for a part-time day.
-void EmployeeForm::ToggleHoursPerDay() {
-  int prompt = Prompt("?EMP:N_HRS_P");
-  window_.Unhide(n_hrs_p_);
-  window_.Unhide(prompt);
-  if (EMP.JORNADA == "C") {
-    window_.Hide(n_hrs_p_);
-    window_.Hide(prompt);
-  }
-  Reset(false);
-}
-
-// Integral salary carries a benefit factor, the Law-50 relation its date of
-// change; a blank relation is neither, whatever the system settings leave blank.
-void EmployeeForm::ApplyLabourRelationLayout() {
-  int l50_prompt = Prompt("?EMP:FCH_L50");
-  int factor_prompt = Prompt("?EMP:FACT_PREST");
-  for (int f : {fch_l50_, l50_prompt, button101_, fact_prest_, factor_prompt}) window_.Hide(f);
-  window_.SetRequired(fch_l50_, false);
-  window_.SetRequired(fact_prest_, false);
-  std::string relation = CLIP(EMP.REL_LABORAL.str());
-  bool integral = !relation.empty() && relation == CLIP(VSY.REL_INTEGRAL.str());
-  bool law50 = !relation.empty() && relation == CLIP(VSY.REL_LEY50.str());
-  if (integral) {
-    window_.SetRequired(fact_prest_, true);
-    window_.Unhide(fact_prest_);
-    window_.Unhide(factor_prompt);
-    EMP.FCH_L50 = 0;
-    if (EMP.FACT_PREST == 0) EMP.FACT_PREST = VSY.FACTOR_PREST.value();
-  } else if (law50) {
-    window_.Unhide(button101_);
-    window_.SetRequired(fch_l50_, true);
-    window_.Unhide(fch_l50_);
-    window_.Unhide(l50_prompt);
-    EMP.FACT_PREST = 0;
-    if (Request == kInsertRecord) EMP.FCH_L50 = EMP.F_ANTIGUEDAD;
-  } else {
-    EMP.FACT_PREST = 0;
-    EMP.FCH_L50 = 0;
-  }
-  Reset(false);
-}
-
-// A vacation class only where each employee has one.
-void EmployeeForm::ToggleVacationClass() {
-  int prompt = Prompt("?EMP:CLASE_VAC");
-  window_.SetRequired(clase_vac_, true);
-  for (int f : {clase_vac_, prompt, lookup15_}) window_.Unhide(f);
-  if (CLIP(VSY.MNJ_VACACIONES.str()) != "E") {
-    window_.SetRequired(clase_vac_, false);
-    for (int f : {clase_vac_, prompt, lookup15_}) window_.Hide(f);
-  }
-  Reset(false);
-}
-
-// The entry modes "H" and "O" keep only what those clerks fill in.
-void EmployeeForm::ApplyReducedLayout() {
-  std::string m = EntryMode();
-  if (m != "H" && m != "O") return;
+// The controls the layout names, found once: it runs before every event.
+void EmployeeForm::ResolveLayoutControls() {
+  n_hrs_p_prompt_ = Prompt("?EMP:N_HRS_P");
+  fch_l50_prompt_ = Prompt("?EMP:FCH_L50");
+  fact_prest_prompt_ = Prompt("?EMP:FACT_PREST");
+  clase_vac_prompt_ = Prompt("?EMP:CLASE_VAC");
   for (const char* name : {"?EMP:TERCERO", "?EMP:TIPO_COTIZANTE", "?EMP:CIUDAD_TRABAJA"}) {
-    window_.Hide(name);
-    window_.Hide(Prompt(name));
+    reduced_hidden_.push_back(window_.Feq(name));
+    reduced_hidden_.push_back(Prompt(name));
   }
-  for (const char* name : {"?CALLLOOKUP:17", "?CALLLOOKUP:6", "?CALLLOOKUP:10"}) window_.Hide(name);
+  for (const char* name : {"?CALLLOOKUP:17", "?CALLLOOKUP:6", "?CALLLOOKUP:10"}) reduced_hidden_.push_back(window_.Feq(name));
   static const char* const kOptional[] = {
       "?EMP:TIPO_COTIZANTE", "?EMP:JEFE_INMEDIATO", "?EMP:TERCERO",     "?EMP:F_INGRESO",    "?EMP:F_ANTIGUEDAD",
       "?EMP:TP_CONTR",       "?EMP:F_VCMT_CONTR",   "?EMP:DIAS_PRUEBA", "?EMP:DIVISION",     "?EMP:DPTO",
@@ -150,7 +97,76 @@ void EmployeeForm::ApplyReducedLayout() {
       "?EMP:VAR_TRA_04",     "?EMP:VAR_TRA_05",     "?EMP:VAR_TRA_06",  "?EMP:VAR_TRA_07",   "?EMP:VAR_TRA_08",
       "?EMP:VAR_TRA_09",     "?EMP:VAR_TRA_10"};
   static_assert(sizeof(kOptional) / sizeof(kOptional[0]) == 57);
-  for (const char* name : kOptional) window_.SetRequired(name, false);
+  for (const char* name : kOptional) reduced_optional_.push_back(window_.Feq(name));
+  // Each bank group with what stands in it, and the account's kind and owner.
+  auto group = [this](int g, std::vector<int>& out) {
+    out.push_back(g);
+    for (const auto& c : window_.controls())
+      if (c->parent == g) out.push_back(c->feq);
+  };
+  group(group5_, employee_bank_);
+  group(group6_, company_bank_);
+  account_kind_ = {window_.Feq("?EMP:TIPO_CTA"), Prompt("?EMP:TIPO_CTA"), window_.Feq("?EMP:PROP_CTA"),
+                   Prompt("?EMP:PROP_CTA")};
+}
+
+// The hours of a working day only for a part-time day.
+void EmployeeForm::ToggleHoursPerDay() {
+  window_.Unhide(n_hrs_p_);
+  window_.Unhide(n_hrs_p_prompt_);
+  if (EMP.JORNADA == "C") {
+    window_.Hide(n_hrs_p_);
+    window_.Hide(n_hrs_p_prompt_);
+  }
+  Reset(false);
+}
+
+// Integral salary carries a benefit factor, the Law-50 relation its date of
+// change; a blank relation is neither, whatever the system settings leave blank.
+void EmployeeForm::ApplyLabourRelationLayout() {
+  for (int f : {fch_l50_, fch_l50_prompt_, button101_, fact_prest_, fact_prest_prompt_}) window_.Hide(f);
+  window_.SetRequired(fch_l50_, false);
+  window_.SetRequired(fact_prest_, false);
+  std::string relation = CLIP(EMP.REL_LABORAL.str());
+  bool integral = !relation.empty() && relation == CLIP(VSY.REL_INTEGRAL.str());
+  bool law50 = !relation.empty() && relation == CLIP(VSY.REL_LEY50.str());
+  if (integral) {
+    window_.SetRequired(fact_prest_, true);
+    window_.Unhide(fact_prest_);
+    window_.Unhide(fact_prest_prompt_);
+    EMP.FCH_L50 = 0;
+    if (EMP.FACT_PREST == 0) EMP.FACT_PREST = VSY.FACTOR_PREST.value();
+  } else if (law50) {
+    window_.Unhide(button101_);
+    window_.SetRequired(fch_l50_, true);
+    window_.Unhide(fch_l50_);
+    window_.Unhide(fch_l50_prompt_);
+    EMP.FACT_PREST = 0;
+    if (Request == kInsertRecord) EMP.FCH_L50 = EMP.F_ANTIGUEDAD;
+  } else {
+    EMP.FACT_PREST = 0;
+    EMP.FCH_L50 = 0;
+  }
+  Reset(false);
+}
+
+// A vacation class only where each employee has one.
+void EmployeeForm::ToggleVacationClass() {
+  window_.SetRequired(clase_vac_, true);
+  for (int f : {clase_vac_, clase_vac_prompt_, lookup15_}) window_.Unhide(f);
+  if (CLIP(VSY.MNJ_VACACIONES.str()) != "E") {
+    window_.SetRequired(clase_vac_, false);
+    for (int f : {clase_vac_, clase_vac_prompt_, lookup15_}) window_.Hide(f);
+  }
+  Reset(false);
+}
+
+// The entry modes "H" and "O" keep only what those clerks fill in.
+void EmployeeForm::ApplyReducedLayout() {
+  std::string m = EntryMode();
+  if (m != "H" && m != "O") return;
+  for (int f : reduced_hidden_) window_.Hide(f);
+  for (int f : reduced_optional_) window_.SetRequired(f, false);
 }
 
 // ---- banks and accounts
@@ -161,22 +177,13 @@ void EmployeeForm::ApplyReducedLayout() {
 void EmployeeForm::ApplyPaymentFormLayout() {
   window_.SetRequired(banco_, false);
   window_.SetRequired(banco_g_, false);
-  auto group = [this](int g) {
-    std::vector<int> out{g};
-    for (const auto& c : window_.controls())
-      if (c->parent == g) out.push_back(c->feq);
-    return out;
-  };
-  std::vector<int> employee_bank = group(group5_), company_bank = group(group6_);
-  std::vector<int> account{window_.Feq("?EMP:TIPO_CTA"), Prompt("?EMP:TIPO_CTA"), window_.Feq("?EMP:PROP_CTA"),
-                           Prompt("?EMP:PROP_CTA")};
-  for (const auto* set : {&employee_bank, &company_bank, &account})
+  for (const auto* set : {&employee_bank_, &company_bank_, &account_kind_})
     for (int f : *set) window_.Hide(f);
   if (CLIP(FPF.IND_BANCO.str()) == "S") {
     if (TextToLong(FPF.MULT_CTAS.str()) == 0 || CLIP(MnjMulCtas) == "S") {
       window_.SetRequired(banco_, true);
       window_.SetRequired(banco_g_, true);
-      for (const auto* set : {&employee_bank, &company_bank, &account})
+      for (const auto* set : {&employee_bank_, &company_bank_, &account_kind_})
         for (int f : *set) window_.Unhide(f);
       if (Request == kInsertRecord) {
         EMP.TIPO_CTA = "A";
@@ -185,7 +192,7 @@ void EmployeeForm::ApplyPaymentFormLayout() {
     }
   } else if (UPPER(CLIP(BcoCheques)) == "S" && UPPER(CLIP(FpgCheques)) == UPPER(CLIP(EMP.FORMAPAGO.str()))) {
     window_.SetRequired(banco_g_, true);
-    for (int f : company_bank) window_.Unhide(f);
+    for (int f : company_bank_) window_.Unhide(f);
   }
   Reset(false);
 }
