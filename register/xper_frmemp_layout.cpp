@@ -215,8 +215,10 @@ void EmployeeForm::CheckBranchDefined() {
   BankCheckFailed = 1;
 }
 
-// No two employees are paid into one account (a derived employee shares his
-// principal's). A blank account is no account and is not compared.
+// No two employees are paid into one account. A derived employee of an
+// additional relation is a copy of his principal, account included: he is
+// not checked, and his copy does not count against his principal. A blank
+// account is no account and is not compared.
 void EmployeeForm::CheckDuplicateAccount() {
   BankCheckFailed = 0;
   std::string code = Cut(EMP.EMPLEADO.str(), 20);
@@ -227,7 +229,8 @@ void EmployeeForm::CheckDuplicateAccount() {
   std::string statement = "SELECT COUNT(*) FROM EMP  WHERE  EMP.EMPLEADO <> " + FNSQLFMT(code) + " AND " +
                           " EMP.BANCO = " + FNSQLFMT(EMP.BANCO.str()) + " AND " +
                           " EMP.SUCURSAL = " + FNSQLFMT(EMP.SUCURSAL.str()) + " AND " +
-                          " EMP.CTA_BCO  = " + FNSQLFMT(EMP.CTA_BCO.str());
+                          " EMP.CTA_BCO  = " + FNSQLFMT(EMP.CTA_BCO.str()) + " AND " +
+                          " (EMP.IDEMPLEADOOR IS NULL OR EMP.IDEMPLEADOOR <> " + FNSQLFMT(code) + ")";
   statement = CLIP(statement);
   if (WDUM.SQL(statement) != 0) {
     if (ui::HasDisplay()) ui::CurrentDisplay().SetClipboard(statement);

@@ -289,7 +289,14 @@ TEST_F(FrmEmpTest, AnAccountAnotherEmployeeHasIsRefusedButABlankOneIsNot) {
   EXPECT_EQ(d.messages()[0].caption, "Revise");
   EXPECT_EQ(d.messages()[0].icon, ui::Icon::kInformation);
 
-  // His own stored row is no other employee's; without the check nothing is compared.
+  // His own stored row is no other employee's, nor is his derived employee's
+  // copy of it; without the check nothing is compared.
+  AddEmployee("0001N01", "111");
+  EMP.IDEMPLEADOOR = "0001";
+  EMP.BANCO = "07";
+  EMP.SUCURSAL = "01";
+  EMP.CTA_BCO = "123";
+  ASSERT_EQ(EMP.Update(), 0);
   for (const char* validate : {"S", "N"}) {
     SCOPED_TRACE(validate);
     Parameter("Emp:ValideCTA", validate);
@@ -330,7 +337,7 @@ TEST_F(FrmEmpTest, ARefusedAccountCountStopsWithItsStatement) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
   const std::string statement =
       "SELECT COUNT(*) FROM EMP  WHERE  EMP.EMPLEADO <> '0002' AND  EMP.BANCO = ' ' AND  EMP.SUCURSAL = ' ' AND  "
-      "EMP.CTA_BCO  = '123'";
+      "EMP.CTA_BCO  = '123' AND  (EMP.IDEMPLEADOOR IS NULL OR EMP.IDEMPLEADOOR <> '0002')";
   EXPECT_EQ(d.Clipboard(), statement);
   ASSERT_EQ(d.stops().size(), 1u);
   EXPECT_NE(d.stops()[0].find(" EMP " + statement + " "), std::string::npos) << d.stops()[0];
