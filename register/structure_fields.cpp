@@ -82,35 +82,41 @@ std::mutex& HierarchyQueueLock() {
 }
 
 void LoadOrgHierarchyQueue() {
-  // Two browses opening at once on two threads load the queue once.
-  std::lock_guard<std::mutex> lock(HierarchyQueueLock());
-  if (GLO.QDTUP.Records() > 0) return;
-  GLO.QDTUP.Free();
   const std::string statement =
       "SELECT DTUP.INDICEPAPA,DTUP.CODIGOPAPA,DTUP.INDICEHIJO,DTUP.CODIGOHIJO,TRC.COMPANIA FROM DTUP,TRC  WHERE "
       "TRC.COMPANIA = DTUP.COMPANIA    AND  TRC.INDICE   = DTUP.INDICEPAPA  AND  TRC.INDJERARQUIA = '1' ORDER BY "
       "DTUP.INDICEPAPA,DTUP.CODIGOPAPA,DTUP.INDICEHIJO";
-  if (WDUM.SQL(statement) != 0) {
-    ui::MESSAGE(WDUM.FileError());
+  std::string refused;
+  {
+    // Two browses opening at once on two threads load the queue once; a form
+    // reading it waits for the whole of it.
+    std::lock_guard<std::mutex> lock(HierarchyQueueLock());
+    if (GLO.QDTUP.Records() > 0) return;
+    GLO.QDTUP.Free();
+    if (WDUM.SQL(statement) != 0) refused = WDUM.FileError();
+    auto by_pair = [](const QdtupRow& a, const QdtupRow& b) {
+      for (auto field : {&QdtupRow::INDICEPAPA, &QdtupRow::CODIGOPAPA, &QdtupRow::INDICEHIJO}) {
+        int c = CompareText((a.*field).raw(), (b.*field).raw());
+        if (c != 0) return c < 0;
+      }
+      return false;
+    };
+    while (refused.empty() && WDUM.Next() == 0) {
+      QdtupRow& row = GLO.QDTUP;
+      row = QdtupRow();
+      row.INDICEPAPA = CLIP(WDUM.CAMPO1.str());
+      row.CODIGOPAPA = CLIP(WDUM.CAMPO2.str());
+      row.INDICEHIJO = CLIP(WDUM.CAMPO3.str());
+      row.CODIGOHIJO = CLIP(WDUM.CAMPO4.str());
+      row.COMPANIA = CLIP(WDUM.CAMPO5.str());
+      GLO.QDTUP.AddSorted(by_pair);
+    }
+  }
+  // The clerk reads the messages with no other window kept waiting.
+  if (!refused.empty()) {
+    ui::MESSAGE(refused);
     if (ui::HasDisplay()) ui::CurrentDisplay().SetClipboard(statement);
     ui::MESSAGE(statement);
-  }
-  auto by_pair = [](const QdtupRow& a, const QdtupRow& b) {
-    for (auto field : {&QdtupRow::INDICEPAPA, &QdtupRow::CODIGOPAPA, &QdtupRow::INDICEHIJO}) {
-      int c = CompareText((a.*field).raw(), (b.*field).raw());
-      if (c != 0) return c < 0;
-    }
-    return false;
-  };
-  while (WDUM.Next() == 0) {
-    QdtupRow& row = GLO.QDTUP;
-    row = QdtupRow();
-    row.INDICEPAPA = CLIP(WDUM.CAMPO1.str());
-    row.CODIGOPAPA = CLIP(WDUM.CAMPO2.str());
-    row.INDICEHIJO = CLIP(WDUM.CAMPO3.str());
-    row.CODIGOHIJO = CLIP(WDUM.CAMPO4.str());
-    row.COMPANIA = CLIP(WDUM.CAMPO5.str());
-    GLO.QDTUP.AddSorted(by_pair);
   }
 }
 

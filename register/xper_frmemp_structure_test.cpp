@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 #include "platform/data/testing/test_database.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -234,6 +235,22 @@ TEST_F(StructureTest, TheSingleChildIsFilledOnlyUnderTheFormsCompanyAndNotAsAGro
     Open(kInsertRecord);
     EXPECT_TRUE(d.Done()) << d.Remaining();
   }
+}
+
+// Two employee browses opening at once on two threads load the pairs once.
+TEST_F(StructureTest, TheHierarchyIsLoadedOnceWhenTwoBrowsesOpenAtOnce) {
+  HierarchyLevel("01");
+  for (int i = 0; i < 50; ++i) Admit("01", "100", "GRUPO", "G" + std::to_string(i));
+  data::Connection second;
+  ASSERT_TRUE(second.Open(connection_string_)) << second.error().message;
+  std::thread a([] { LoadOrgHierarchyQueue(); });
+  std::thread b([&second] {
+    WDUM.SetConnection(&second);
+    LoadOrgHierarchyQueue();
+  });
+  a.join();
+  b.join();
+  EXPECT_EQ(GLO.QDTUP.Records(), 50u);
 }
 
 // A child value is checked against the pairs of the company the form's values
