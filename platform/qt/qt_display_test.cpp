@@ -191,6 +191,16 @@ bool Has(const std::vector<Event>& events, EventKind kind, int field, int keycod
   return false;
 }
 
+// Where a widget stands in its window, as the clerk sees it.
+QRect Where(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+bool SameRow(const QWidget* a, const QWidget* b) {
+  QRect x = Where(a), y = Where(b);
+  return x.top() < y.bottom() && y.top() < x.bottom();
+}
+bool WithinTheRoom(const QWidget* top) {
+  return top->width() <= kWindowRoomWidth && top->height() <= kWindowRoomHeight;
+}
+
 TEST_F(QtDisplayTest, LaysOutEveryControlKindFromTheModel) {
   Demo d;
   Open(d.w);
@@ -221,10 +231,7 @@ TEST_F(QtDisplayTest, LaysOutEveryControlKindFromTheModel) {
 
   // The grid: prompt, entry, lookup button and display string on one row.
   auto same_row = [&](const char* a, const char* b) {
-    QWidget* x = Widget<QWidget>(d.w, a);
-    QWidget* y = Widget<QWidget>(d.w, b);
-    int x_top = x->mapTo(View(d.w), QPoint(0, 0)).y(), y_top = y->mapTo(View(d.w), QPoint(0, 0)).y();
-    return x_top < y_top + y->height() && y_top < x_top + x->height();
+    return SameRow(Widget<QWidget>(d.w, a), Widget<QWidget>(d.w, b));
   };
   EXPECT_TRUE(same_row("?EMP:EMPLEADO", "?CallLookup"));
   EXPECT_TRUE(same_row("?EMP:EMPLEADO", "?LOC:NOMBRE"));
@@ -287,6 +294,8 @@ TEST_F(QtDisplayTest, WidgetsFollowTheModelBeforeEachWait) {
   d.w.ShowValues(d.salary_entry);
   d.kind = "X";  // none of the radios
   d.w.ShowValues(d.option);
+  d.name = "Peña Gómez de la Santísima Trinidad y Ruiz";  // wider than the display shows
+  d.w.ShowValues(d.name_string);
   d.w.Select(d.children_spin);
 
   Outcome out = Clerk(d.w, [&] {
@@ -306,6 +315,11 @@ TEST_F(QtDisplayTest, WidgetsFollowTheModelBeforeEachWait) {
     EXPECT_FALSE(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO2")->isChecked());
     EXPECT_EQ(View(d.w)->findChild<QStatusBar*>()->findChildren<QLabel*>().at(1)->text(), "Usuario: CLERK");
     EXPECT_EQ(QApplication::focusWidget(), Widget<QWidget>(d.w, "?EMP:HIJOS"));
+    // A display keeps its width: what does not fit is cut short, whole in its tip.
+    auto* name = Widget<QLabel>(d.w, "?LOC:NOMBRE");
+    EXPECT_TRUE(name->text().startsWith("Peña Gómez")) << name->text().toStdString();
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_EQ(name->toolTip().toStdString(), d.w[d.name_string].contents);
   });
   EXPECT_TRUE(out.actions.empty());
 
@@ -433,16 +447,6 @@ TEST_F(QtDisplayTest, ButtonsChoicesTabsRowsAndKeysComeBackAsActions) {
   EXPECT_EQ(out.actions[0].key, kShiftMouseLeft);
   EXPECT_EQ(out.actions[1].key, 0);
   EXPECT_TRUE(Has(out.events, EventKind::kHeaderPressed, d.list, kShiftMouseLeft));
-}
-
-// Where a widget stands in its window, as the clerk sees it.
-QRect Where(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
-bool SameRow(const QWidget* a, const QWidget* b) {
-  QRect x = Where(a), y = Where(b);
-  return x.top() < y.bottom() && y.top() < x.bottom();
-}
-bool WithinTheRoom(const QWidget* top) {
-  return top->width() <= kWindowRoomWidth && top->height() <= kWindowRoomHeight;
 }
 
 // A form of many fields on two tabs: the first far too tall for one column,

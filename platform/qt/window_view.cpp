@@ -802,7 +802,8 @@ void WindowView::SyncControl(const Control& c) {
   if (c.kind == ControlKind::kString) {
     QString text = Q(c.use.IsSet() ? c.contents : c.text);
     shown = text;
-    if (w->maximumWidth() < QWIDGETSIZE_MAX) shown = w->fontMetrics().elidedText(text, Qt::ElideRight, w->maximumWidth());
+    if (w->maximumWidth() < QWIDGETSIZE_MAX)
+      shown = w->fontMetrics().elidedText(text, Qt::ElideRight, w->maximumWidth());
     if (tip.isEmpty() && shown != text) tip = text;
   }
   if (w->toolTip() != tip) w->setToolTip(tip);
