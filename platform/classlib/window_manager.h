@@ -152,6 +152,11 @@ class WindowManager {
   bool Opened = false;   // the window was opened on the display
 
  protected:
+  // Writes the update table for the request: inserts, changes or deletes the
+  // record, and tells the clerk why when it cannot (through the error object).
+  // Answers 0 when it was written. A procedure that writes more with the
+  // record overrides it to do so in the same transaction.
+  virtual int WriteRecord();
   // Whether the record changed since the form opened (compared over the whole record).
   bool RecordChanged() const;
   // The image of the update table when the form opened.
