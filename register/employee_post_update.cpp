@@ -187,10 +187,15 @@ void ReadEmployeeLogFlag(EmployeeUpdateState& state, bool insert) {
   state.logged = false;
 }
 
+namespace {
+// Whether the update changed the record: the sequence's one comparison.
+bool RecordChanged(const EmployeeUpdateState& state) { return state.BeforeImage != state.AfterImage; }
+}  // namespace
+
 bool LogEmployeeUpdate(EmployeeUpdateState& state, bool completed) {
   state.logged = true;
   state.AfterImage = EMP.Image();
-  const bool changed = state.BeforeImage != state.AfterImage;
+  const bool changed = RecordChanged(state);
   if (CLIP(state.LogSetting).empty() || !completed || !(changed || state.request == kDeleteRecord)) return true;
   const std::string user = KVF.USUARIO.str();
   const bool before = MAKELOG(state.LogSetting, "EMP", LogImage(state.BeforeImage), 9, user, TODAY(), CLOCK());
@@ -204,7 +209,7 @@ void AfterEmployeeUpdate(EmployeeUpdateState& state) {
   if (!state.logged) (void)LogEmployeeUpdate(state, completed);
   state.logged = false;
   state.AfterImage = EMP.Image();
-  const bool changed = state.BeforeImage != state.AfterImage;
+  const bool changed = RecordChanged(state);
   if (!completed || !changed) return;
   UpsertThirdPartyForEmployee(state.request, state.cxp, state.cxc);
   if (state.request != kDeleteRecord) {
