@@ -480,6 +480,25 @@ TEST_F(BrwEmpTest, AProcessKilledWhileTheEmployeeIsSavedLeavesHimWithHisPairOrUn
   }
 }
 
+// An audit pair that cannot be written undoes the employee's save, and the
+// post-update sequence, which runs only after a save, writes nothing.
+TEST_F(BrwEmpTest, WhenTheEmployeesPairCannotBeWrittenHisSaveIsUndone) {
+  SecuritySetup().Admin("ADMIN").TableSettings("EMP", "LOGEMP", ' ', ' ', ' ');
+  Staff("0001", "Pérez", "Ana");
+  data::Connection& db = data::Connection::Main();
+  ASSERT_TRUE(db.Execute("ALTER TABLE KVFLOG RENAME TO KVFLOG_FUERA")) << db.error().message;
+  ScriptedDisplay d;
+  d.In(kBrowse).DoubleClickRow("?BROWSE:1", 1);
+  d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");
+  d.In(kBrowse).Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("EMP WHERE EMPLEADO = '0001' AND APELLIDO = 'Pérez'"), 1);
+  EXPECT_EQ(CountRows("PRO"), 0);
+}
+
 TEST_F(BrwEmpTest, WithoutActionRightsTheFormOpensForViewingAndTheSequenceWritesNothing) {
   SecuritySetup().User("ANA", "G1").Grant("Xper:BrwEMP", 0, 0, 0, 0).Grant("xper:frmEMP", 0, 0, 0, 0);
   GLO.USUARIO = "ANA";
