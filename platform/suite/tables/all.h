@@ -20,3 +20,4 @@
 #include "platform/suite/tables/hierarchy.h"
 #include "platform/suite/tables/rru.h"
 #include "platform/suite/tables/cia.h"
+#include "platform/suite/tables/documents.h"
