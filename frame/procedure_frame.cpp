@@ -66,7 +66,7 @@ int ProcedureFrame::Init() {
 
   if (Kind == WindowKind::kForm) {
     FillFieldQueue();
-    if ((rc = TableSettings()) != 0) return rc;
+    if (ReadsTableSettings && (rc = TableSettings()) != 0) return rc;
   }
   ControlRightsPass();
   window().Alert(ui::kAltF11);

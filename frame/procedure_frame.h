@@ -170,6 +170,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // Steps a few procedures leave out.
   bool LogsChanges = true;  // false: the browse that opens the form writes its log
+  bool ReadsTableSettings = true;  // false: a form reads only its log setting (no refusal, no field settings)
   bool UsesResizer = true;
   bool ShowsActionMessage = true;
   bool RunViewsWithoutRights = true;  // the dispatcher turns a request into 6 when RightsSum is 0
