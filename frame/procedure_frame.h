@@ -182,6 +182,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // ---- the state of one run
   uint8_t RightsSum = 0;    // the four action rights after the security check (8-bit sum); 0: none
+  uint8_t ChangeRight = 0;  // KVF.A_MOD as the security check left it
   std::string LogSetting;   // a form's log setting, 18 characters; blank: no audit log
   std::string BeforeImage;  // the form's record when it opened (blank on an insert)
   std::string AfterImage;   // the form's record when it closed

@@ -90,6 +90,7 @@ struct Control {
   ListSource* source = nullptr;      // list: the queue it shows
   int selection = 0;                 // list: chosen row (1-based, 0 none); sheet: chosen tab (1-based)
   int items = 15;                    // list: rows it shows at once
+  int columns = 0;                   // group: its buttons in a grid of this many columns, row by row (0: one row)
 
   std::string icon;
   std::string tip;
