@@ -44,7 +44,8 @@ class BrwDoe : public ProcedureFrame {
     w.AddString("?GLO:EMPLEADO", GLO.EMPLEADO, "@s20");
     w.AddString("?GLO:NOMBRE", GLO.NOMBRE, "@s35");
     w.AddPrompt("?EMP:TP_CONTR:PROMPT", "Tipo de Contrato :");
-    w.AddString("?EMP:TP_CONTR", EMP.TP_CONTR, "@s4");
+    // An entry only to be read: the description stands beside it.
+    w.SetReadOnly(w.AddEntry("?EMP:TP_CONTR", EMP.TP_CONTR, "@s4"), true);
     w.AddString("?CTB:DESCRIPCION", CTB.DESCRIPCION, "@s30");
     int sheet = w.AddSheet("?CurrentTab");
     int tab = w.AddTab("?Tab:1", "Documentación ", sheet);

@@ -32,7 +32,9 @@ class FrmDoe : public ProcedureFrame {
     w.AddString("?EMP:APELLIDO", EMP.APELLIDO, "@s25", tab);
     w.AddString("?EMP:NOMBRE", EMP.NOMBRE, "@s25", tab);
     w.AddPrompt("?DOE:TP_CONTR:PROMPT", "Tipo de Contrato :", tab);
-    contract_ = w.AddString("?DOE:TP_CONTR", DOE.TP_CONTR, "@s2", tab);
+    // An entry only to be read: the description stands beside it.
+    contract_ = w.AddEntry("?DOE:TP_CONTR", DOE.TP_CONTR, "@s2", tab);
+    w.SetReadOnly(contract_, true);
     w.AddString("?CTB:DESCRIPCION", CTB.DESCRIPCION, "@s30", tab);
     state_ = w.AddCheck("?DOE:ESTADO", "Cumplido ?", DOE.ESTADO, "1", "0", tab);
     w.AddPrompt("?DOE:DOCTO:PROMPT", "Documento :", tab);
