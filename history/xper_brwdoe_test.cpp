@@ -71,7 +71,11 @@ TEST_F(BrwDoeTest, TheListShowsTheCurrentContractTypesRowsAsStored) {
       .Check([](ui::Window& w) {
         EXPECT_EQ(Rows(w), (Lines{"01 Fotocopia de la cédula 1", "02 Hoja de vida", "05  0"}));
       })
+      .Press("?Button6");  // "Imprimir": the report's window
+  d.In("Documentación Requerida")
+      .Check([](ui::Window& w) { EXPECT_EQ(w.title(), "Documentación Requerida"); })
       .Press("?Close");
+  d.In(kBrowse).Press("?Close");
   GLOBALREQUEST = 0;
   XPER_BRWDOE();
   EXPECT_TRUE(d.Done()) << d.Remaining();
