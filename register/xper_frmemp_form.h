@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/procedure_frame.h"
 #include "platform/data/table.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/window.h"
 #include "register/structure_fields.h"
@@ -105,6 +107,9 @@ class EmployeeForm : public ProcedureFrame {
   void GenerateEmployeeCode();
   void StampRecord();
   void WriteSalaryHours();
+  // The closing's end of the save: the opener's audit pair, then the commit
+  // (or, when either fails, the rollback, told, and the answer 2).
+  void CommitSave();
 
   // ---- organisational structure and automatic project (xper_frmemp_structure.cpp)
   void PrepareStructureFields();
@@ -137,6 +142,10 @@ class EmployeeForm : public ProcedureFrame {
   ui::Window window_;
   std::string EmployeeFormMode;
   StructureFields structure_;
+  // The save under way from the completion to the closing, and the opener's
+  // audit pair written in it.
+  std::optional<data::Transaction> save_;
+  std::function<bool()> audit_pair_;
 
   // Procedure variables shown by the window.
   String<25> DSCNACE;    // LOS:DSCNACE, the birth city
@@ -156,6 +165,7 @@ class EmployeeForm : public ProcedureFrame {
   // added under: a cancelled insert takes it back, a changed code moves it.
   bool AlohaRowAdded = false;
   std::string AlohaRowEmployee;
+  std::string AlohaRowBeforeSave;  // the code it stood under when the save began
 
   // Parameters, held as the form reads them when it opens.
   std::string CnsEmpPrefijo;    // "SELF:CnsEmpprefijo", 12
