@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/data/collation.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
@@ -149,6 +150,41 @@ std::string KeyValue(const std::string& cs, const std::string& key) {
     start = end + 1;
   }
   return "";
+}
+
+// The connection string without a key.
+std::string RemoveKey(const std::string& cs, const std::string& key) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < cs.size()) {
+    std::size_t end = cs.find(';', start);
+    if (end == std::string::npos) end = cs.size();
+    std::string part = cs.substr(start, end - start);
+    std::size_t eq = part.find('=');
+    if (!(eq != std::string::npos && UPPER(CLIP(LEFT(part.substr(0, eq)))) == UPPER(key)) && !CLIP(part).empty())
+      out += part + ";";
+    start = end + 1;
+  }
+  return out;
+}
+
+// Has the embedded driver load the Spanish collation's module, after any
+// module the connection string already names (the driver takes a list
+// separated by commas).
+bool WithCollationModule(std::string& cs, OdbcError& error) {
+  const std::string& module = CollationModulePath();
+  if (module.empty()) {
+    error.message = std::string("No se encuentra ") + kCollationModuleFile +
+                    " (el orden en español de los textos): debe estar junto a libkper.so o al programa.";
+    return false;
+  }
+  if (module.find_first_of(",;{}") != std::string::npos) {
+    error.message = "La ruta de " + module + " no puede ir en la cadena de conexión (tiene ',', ';' o llaves).";
+    return false;
+  }
+  std::string theirs = KeyValue(cs, "LoadExt");
+  cs = RemoveKey(cs, "LoadExt") + "LoadExt=" + (CLIP(theirs).empty() ? "" : theirs + ",") + module;
+  return true;
 }
 
 // The embedded driver says only "connect failed" when the database's folder is missing.
@@ -572,6 +608,7 @@ bool Connection::Open(const std::string& connection_string) {
     dialect_ = Dialect::kOther;
   }
   connection_string_ = connection_string;  // what Describe() names, opened or not
+  if (dialect_ == Dialect::kSQLite && !WithCollationModule(cs, error_)) return false;
   SQLHDBC dbc = SQL_NULL_HDBC;
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, Environment(), &dbc))) {
     error_.message = "no se pudo crear la conexión ODBC";
@@ -610,6 +647,16 @@ bool Connection::Open(const std::string& connection_string) {
       OdbcError e = probe.error();
       Close();
       error_ = e;
+      return false;
+    }
+    // The driver only notes a module that did not load; without it no list
+    // could be read, nor a row written to a table with a collated index.
+    Statement collation(*this);
+    if (!collation.Run(std::string("SELECT 1 WHERE 'n' < 'ñ'") + CollateClause(dialect_))) {
+      OdbcError e = collation.error();
+      Close();
+      error_ = e;
+      error_.message = "No se cargó " + CollationModulePath() + " (el orden en español de los textos): " + e.message;
       return false;
     }
   }

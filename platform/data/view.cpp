@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/data/collation.h"
+
 namespace kper::data {
 
 std::string ColumnSql(const TableBuffer& table, int field) {
@@ -34,7 +36,7 @@ void View::Join(TableBuffer& table, std::vector<JoinOn> on) {
   joins_.push_back(std::move(on));
 }
 
-void View::SetOrder(KeyRef key) {
+void View::SetOrder(KeyRef key, TextOrder text) {
   const TableBuffer& p = primary();
   std::vector<OrderTerm> terms;
   for (const auto& c : p.info().keys[static_cast<std::size_t>(key.index)].components) {
@@ -42,6 +44,7 @@ void View::SetOrder(KeyRef key) {
     t.sql = ColumnSql(p, c.field);
     t.descending = c.descending;
     t.type = ValueTypeOf(p.info().fields[static_cast<std::size_t>(c.field)].kind);
+    t.spanish = text == TextOrder::kSpanish && ListsCollate(p.info(), c.field);
     terms.push_back(std::move(t));
   }
   SetOrder(std::move(terms));
@@ -59,7 +62,8 @@ void View::AddUniqueTail() {
   if (uk < 0) return;
   for (const auto& c : p.info().keys[static_cast<std::size_t>(uk)].components) {
     std::string sql = ColumnSql(p, c.field);
-    bool present = std::any_of(order_.begin(), order_.end(), [&](const OrderTerm& t) { return t.sql == sql; });
+    bool present =
+        std::any_of(order_.begin(), order_.end(), [&](const OrderTerm& t) { return t.sql == sql && !t.spanish; });
     if (present) continue;
     OrderTerm t;
     t.sql = sql;
@@ -67,6 +71,16 @@ void View::AddUniqueTail() {
     t.type = ValueTypeOf(p.info().fields[static_cast<std::size_t>(c.field)].kind);
     order_.push_back(std::move(t));
   }
+}
+
+std::vector<OrderTerm> View::StatementOrder() const {
+  std::vector<OrderTerm> terms = order_;
+  const std::string collate = CollateClause(primary().connection().dialect());
+  for (OrderTerm& t : terms) {
+    if (t.spanish) t.sql += collate;
+    t.spanish = false;
+  }
+  return terms;
 }
 
 void View::ClearConditions() {
@@ -161,12 +175,13 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
                std::vector<ViewRow>& rows) {
   rows.clear();
   TableBuffer& p = primary();
+  const std::vector<OrderTerm> order = StatementOrder();
   std::string select = "SELECT ";
   for (std::size_t i = 0; i < tables_.size(); ++i) {
     if (i) select += ", ";
     select += tables_[i]->ColumnList(Alias(*tables_[i]));
   }
-  for (std::size_t i = 0; i < order_.size(); ++i) select += ", " + order_[i].sql + " AS K" + std::to_string(i + 1);
+  for (std::size_t i = 0; i < order.size(); ++i) select += ", " + order[i].sql + " AS K" + std::to_string(i + 1);
   std::string where;
   std::vector<Value> params;
   for (std::size_t i = 0; i < conditions_.size(); ++i) {
@@ -174,19 +189,19 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
     params.insert(params.end(), condition_params_[i].begin(), condition_params_[i].end());
   }
   if (!sql_filter_.empty()) where += (where.empty() ? "" : " AND ") + std::string("(") + sql_filter_ + ")";
-  if (bound != Bound::kNone && values && !values->empty() && !order_.empty()) {
+  if (bound != Bound::kNone && values && !values->empty() && !order.empty()) {
     bool after = bound != Bound::kBefore;
     bool locator = bound == Bound::kAtOrAfter;
     std::vector<Value> b = *values;
-    if (b.size() > order_.size()) b.resize(order_.size());
+    if (b.size() > order.size()) b.resize(order.size());
     std::string pred;
-    LeadingRange(order_[0], b[0], after, locator ? order_[0].param_sql : "?", pred, params);
-    Predicate(order_, b, 0, after, locator, locator, pred, params);
+    LeadingRange(order[0], b[0], after, locator ? order[0].param_sql : "?", pred, params);
+    Predicate(order, b, 0, after, locator, locator, pred, params);
     where += (where.empty() ? "" : " AND ") + pred;
   }
   std::string order_by;
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    bool desc = order_[i].descending != backward;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    bool desc = order[i].descending != backward;
     order_by += (i ? ", " : "") + std::string("K") + std::to_string(i + 1) +
                 (desc ? " DESC NULLS LAST" : " ASC NULLS FIRST");
   }
@@ -211,7 +226,7 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
       snap.nulls = t->nulls_;
       row.tables.push_back(std::move(snap));
     }
-    for (std::size_t i = 0; i < order_.size(); ++i) row.order.push_back(st.Get(col++, order_[i].type));
+    for (std::size_t i = 0; i < order.size(); ++i) row.order.push_back(st.Get(col++, order[i].type));
     rows.push_back(std::move(row));
   }
   OdbcError e = st.error();
