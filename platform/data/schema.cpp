@@ -1,8 +1,10 @@
 #include "platform/data/schema.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/data/collation.h"
+#include "platform/runtime/text.h"
 
 namespace kper::data {
 namespace {
@@ -208,14 +210,20 @@ bool CreateCollation(Connection& c, std::string* error) {
 
 bool CreateMissingIndexes(Connection& c, const std::vector<const TableInfo*>& tables, std::string* error) {
   if (!CreateCollation(c, error)) return false;
-  const std::string exists =
-      c.dialect() == Dialect::kPostgreSQL
-          ? "SELECT COUNT(*) FROM pg_indexes WHERE indexname = LOWER(?) AND schemaname = ANY (current_schemas(false))"
-          : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND UPPER(name) = UPPER(?)";
+  Statement names(c);
+  bool listed = names.Run(c.dialect() == Dialect::kPostgreSQL
+                              ? "SELECT indexname FROM pg_indexes WHERE schemaname = ANY (current_schemas(false))"
+                              : "SELECT name FROM sqlite_master WHERE type = 'index'");
+  std::set<std::string> present;
+  while (listed && names.Fetch()) present.insert(UPPER(names.Get(1, Value::Type::kText).s));
+  if (!listed || !names.error().ok()) {
+    if (error) *error = names.error().message;
+    return false;
+  }
   for (const TableInfo* t : tables) {
     if (!TableExists(c, *t)) continue;
     for (const auto& s : CreateIndexSql(*t, c.dialect())) {
-      if (CountOf(c, exists, IndexName(s)) != 0) continue;
+      if (present.count(UPPER(IndexName(s)))) continue;
       if (!c.Execute(s)) {
         if (error) *error = t->sql_name + ": " + c.error().message + " [" + s + "]";
         return false;

@@ -159,13 +159,11 @@ void Predicate(const std::vector<OrderTerm>& terms, const std::vector<Value>& b,
 }
 
 // The leading term's range, stated alone first so an index on it can serve the page.
+// On the smaller side it leaves out the rows without a value (Read reads them apart).
 void LeadingRange(const OrderTerm& t, const Value& b, bool after, const std::string& op, std::string& sql,
                   std::vector<Value>& params) {
   if (b.IsNull()) return;
-  if (after != t.descending)
-    sql += t.sql + " >= " + op + " AND ";
-  else
-    sql += "(" + t.sql + " <= " + op + " OR " + t.sql + " IS NULL) AND ";
+  sql += t.sql + (after != t.descending ? " >= " : " <= ") + op + " AND ";
   params.push_back(b);
 }
 
@@ -182,18 +180,20 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
     select += tables_[i]->ColumnList(Alias(*tables_[i]));
   }
   for (std::size_t i = 0; i < order.size(); ++i) select += ", " + order[i].sql + " AS K" + std::to_string(i + 1);
-  std::string where;
   std::vector<Value> params;
-  for (std::size_t i = 0; i < conditions_.size(); ++i) {
-    where += (where.empty() ? "" : " AND ") + std::string("(") + conditions_[i] + ")";
-    params.insert(params.end(), condition_params_[i].begin(), condition_params_[i].end());
-  }
-  if (!sql_filter_.empty()) where += (where.empty() ? "" : " AND ") + std::string("(") + sql_filter_ + ")";
+  const std::string base = WhereClause(params);
+  std::string where = base;
+  // Before a leading value (the smaller side) the rows without one come last.
+  // "A <= ? OR A IS NULL" would keep an index from giving the order, so the
+  // rows with a value are read first, and those without only to fill the page.
+  bool nulls_last = false;
+  std::vector<Value> base_params = params;
   if (bound != Bound::kNone && values && !values->empty() && !order.empty()) {
     bool after = bound != Bound::kBefore;
     bool locator = bound == Bound::kAtOrAfter;
     std::vector<Value> b = *values;
     if (b.size() > order.size()) b.resize(order.size());
+    nulls_last = !b[0].IsNull() && after == order[0].descending;
     std::string pred;
     LeadingRange(order[0], b[0], after, locator ? order[0].param_sql : "?", pred, params);
     Predicate(order, b, 0, after, locator, locator, pred, params);
@@ -205,9 +205,29 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
     order_by += (i ? ", " : "") + std::string("K") + std::to_string(i + 1) +
                 (desc ? " DESC NULLS LAST" : " ASC NULLS FIRST");
   }
-  std::string sql = select + " FROM " + FromClause() + (where.empty() ? "" : " WHERE " + where) +
-                    (order_by.empty() ? "" : " ORDER BY " + order_by) + " LIMIT " + std::to_string(n);
+  auto statement = [&](const std::string& w, std::size_t limit) {
+    return select + " FROM " + FromClause() + (w.empty() ? "" : " WHERE " + w) +
+           (order_by.empty() ? "" : " ORDER BY " + order_by) + " LIMIT " + std::to_string(limit);
+  };
+  int rc = Fetch(statement(where, n), std::move(params), order, rows);
+  if (rc == 0 && nulls_last && rows.size() < n) {
+    const std::string without = "(" + order[0].sql + " IS NULL)";
+    rc = Fetch(statement(base.empty() ? without : base + " AND " + without, n - rows.size()), std::move(base_params),
+               order, rows);
+  }
+  if (rc != 0) {
+    rows.clear();
+    return rc;
+  }
+  if (backward) std::reverse(rows.begin(), rows.end());
+  return p.Succeed();
+}
+
+int View::Fetch(const std::string& sql, std::vector<Value> params, const std::vector<OrderTerm>& order,
+                std::vector<ViewRow>& rows) {
+  TableBuffer& p = primary();
   last_sql_ = sql;
+  last_params_ = params;
   Statement& st = p.Cached(sql);
   if (!st.PrepareOnce(sql)) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
   st.Bind(std::move(params));
@@ -232,12 +252,8 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
   OdbcError e = st.error();
   st.CloseCursor();
   for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i]->Restore(saved[i]);
-  if (!e.ok()) {
-    rows.clear();
-    return p.Fail(kFileSystemError, &e);
-  }
-  if (backward) std::reverse(rows.begin(), rows.end());
-  return p.Succeed();
+  if (!e.ok()) return p.Fail(kFileSystemError, &e);
+  return 0;
 }
 
 int View::ReadFirst(std::size_t n, std::vector<ViewRow>& rows) { return Read(Bound::kNone, nullptr, n, false, rows); }
@@ -266,13 +282,8 @@ int View::ReadFromRow(const ViewRow& row, std::size_t n, std::vector<ViewRow>& r
 
 long View::Count() {
   TableBuffer& p = primary();
-  std::string where;
   std::vector<Value> params;
-  for (std::size_t i = 0; i < conditions_.size(); ++i) {
-    where += (where.empty() ? "" : " AND ") + std::string("(") + conditions_[i] + ")";
-    params.insert(params.end(), condition_params_[i].begin(), condition_params_[i].end());
-  }
-  if (!sql_filter_.empty()) where += (where.empty() ? "" : " AND ") + std::string("(") + sql_filter_ + ")";
+  std::string where = WhereClause(params);
   std::string sql = "SELECT COUNT(*) FROM " + FromClause() + (where.empty() ? "" : " WHERE " + where);
   last_sql_ = sql;
   Statement st(p.connection());

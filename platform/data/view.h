@@ -104,12 +104,16 @@ class View {
 
   // Puts a row's records into the tables' buffers.
   void Load(const ViewRow& row) const;
-  // The last statement sent.
+  // The last statement sent, and the values bound to it.
   const std::string& last_sql() const { return last_sql_; }
+  const std::vector<Value>& last_params() const { return last_params_; }
 
  private:
   enum class Bound { kNone, kAfter, kBefore, kAtOrAfter };
   int Read(Bound bound, const std::vector<Value>* values, std::size_t n, bool backward, std::vector<ViewRow>& rows);
+  // Runs a page's statement and appends its rows; 0 or the error code.
+  int Fetch(const std::string& sql, std::vector<Value> params, const std::vector<OrderTerm>& order,
+            std::vector<ViewRow>& rows);
   std::string FromClause() const;
   std::string WhereClause(std::vector<Value>& params) const;
   void AddUniqueTail();
@@ -124,6 +128,7 @@ class View {
   std::vector<std::vector<Value>> condition_params_;
   std::string sql_filter_;
   std::string last_sql_;
+  std::vector<Value> last_params_;
 };
 
 // The SQL expression of a field of a table of a view ("EMP.APELLIDO").
