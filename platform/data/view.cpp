@@ -211,9 +211,10 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
   };
   int rc = Fetch(statement(where, n), std::move(params), order, rows);
   if (rc == 0 && nulls_last && rows.size() < n) {
+    // The whole page's length, so that one statement serves whatever the first left.
     const std::string without = "(" + order[0].sql + " IS NULL)";
-    rc = Fetch(statement(base.empty() ? without : base + " AND " + without, n - rows.size()), std::move(base_params),
-               order, rows);
+    rc = Fetch(statement(base.empty() ? without : base + " AND " + without, n), std::move(base_params), order, rows);
+    if (rows.size() > n) rows.resize(n);
   }
   if (rc != 0) {
     rows.clear();
