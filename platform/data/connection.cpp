@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 #include "platform/data/collation.h"
 #include "platform/runtime/cp1252.h"
@@ -138,33 +139,40 @@ std::string StripKey(const std::string& cs, const std::string& key) {
   return out;
 }
 
-// The value of a key of a connection string ("Database=/x/kper.db"), or "".
-std::string KeyValue(const std::string& cs, const std::string& key) {
+// The "name=value" pairs of a connection string.
+std::vector<std::string> Pairs(const std::string& cs) {
+  std::vector<std::string> out;
   std::size_t start = 0;
   while (start < cs.size()) {
     std::size_t end = cs.find(';', start);
     if (end == std::string::npos) end = cs.size();
-    std::string part = cs.substr(start, end - start);
-    std::size_t eq = part.find('=');
-    if (eq != std::string::npos && UPPER(CLIP(LEFT(part.substr(0, eq)))) == UPPER(key)) return part.substr(eq + 1);
+    out.push_back(cs.substr(start, end - start));
     start = end + 1;
   }
+  return out;
+}
+
+// Whether a pair names the key (names compare without regard to case); `value` gets its value.
+bool Names(const std::string& pair, const std::string& key, std::string* value = nullptr) {
+  std::size_t eq = pair.find('=');
+  if (eq == std::string::npos || UPPER(CLIP(LEFT(pair.substr(0, eq)))) != UPPER(key)) return false;
+  if (value) *value = pair.substr(eq + 1);
+  return true;
+}
+
+// The value of a key of a connection string ("Database=/x/kper.db"), or "".
+std::string KeyValue(const std::string& cs, const std::string& key) {
+  std::string value;
+  for (const std::string& pair : Pairs(cs))
+    if (Names(pair, key, &value)) return value;
   return "";
 }
 
 // The connection string without a key.
 std::string RemoveKey(const std::string& cs, const std::string& key) {
   std::string out;
-  std::size_t start = 0;
-  while (start < cs.size()) {
-    std::size_t end = cs.find(';', start);
-    if (end == std::string::npos) end = cs.size();
-    std::string part = cs.substr(start, end - start);
-    std::size_t eq = part.find('=');
-    if (!(eq != std::string::npos && UPPER(CLIP(LEFT(part.substr(0, eq)))) == UPPER(key)) && !CLIP(part).empty())
-      out += part + ";";
-    start = end + 1;
-  }
+  for (const std::string& pair : Pairs(cs))
+    if (!Names(pair, key) && !CLIP(pair).empty()) out += pair + ";";
   return out;
 }
 
