@@ -197,6 +197,33 @@ TEST_F(BrwEmpTest, TheNameHeaderSortsBySurnameThenNameUpperCased) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
+TEST_F(BrwEmpTest, SurnamesListAndLocateAsASpanishReaderExpects) {
+  SecuritySetup().Admin("ADMIN");
+  Staff("0001", "Castro", "Ana");
+  Staff("0002", "Cárdenas", "Luis");
+  Staff("0003", "Gutiérrez", "Ana");
+  Staff("0004", "GÓMEZ", "Zoe");
+  Staff("0005", "gomez", "Ana");
+  Staff("0006", "Nuñez", "Eva");
+  Staff("0007", "Nunez", "Eva");
+  Staff("0008", "Ñandú", "Pía");
+  const char* spanish = "0002,0001,0005,0004,0003,0007,0006,0008";
+  ScriptedDisplay d;
+  d.In(kBrowse)
+      .ChooseTab("?TAB:2")  // by surname
+      .Check([&](ui::Window& w) { EXPECT_EQ(Codes(w), spanish); })
+      .Type("?EMP:APELLIDO", "gómez")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0005,0004,0003,0007,0006,0008"); })
+      .Type("?EMP:APELLIDO", "ñ")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0008"); })
+      .ChooseTab("?TAB:1")
+      .HeaderClick("?BROWSE:1", 4)  // surname and name
+      .Check([&](ui::Window& w) { EXPECT_EQ(Codes(w), spanish); })
+      .Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
 TEST_F(BrwEmpTest, ShiftClickOnTheFirstRowOrdersByTheClickedColumn) {
   SecuritySetup().Admin("ADMIN");
   Staff("0001", "Bernal", "Zoe");

@@ -261,7 +261,8 @@ void WindowView::Place(int container, QWidget* host) {
         if (grid_columns > 0) {
           // A button menu: equal buttons in rows of `grid_columns`.
           if (after != After::kButtons || col >= grid_columns) new_row();
-          grid->addWidget(w, row, col++);
+          put(w, col++);
+          pane.splits = false;  // the menu keeps its own grid of columns
           after = After::kButtons;
           break;
         }

@@ -153,7 +153,7 @@ class SiblingLookup : public ProcedureFrame {
     // Within the range its fields are constant: the list orders (and locates)
     // by the key's remaining components.
     data::View probe(table_);
-    probe.SetOrder(key);
+    probe.SetOrder(key, data::TextOrder::kSpanish);
     std::vector<data::OrderTerm> terms;
     for (std::size_t i = 0; i < probe.given_terms(); ++i) {
       const data::OrderTerm& t = probe.order()[i];
