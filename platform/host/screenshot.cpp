@@ -63,7 +63,7 @@ int RunScreenshot(const HostOptions& o, ui::QtDisplay& qt) {
   std::string key = UPPER(name);
 
   if (key == "LOGIN") {
-    (void)Login("Base de datos: " + o.settings.connection);
+    (void)Login(DatabaseStatus(o.settings));
   } else if (key == "ADMIN") {
     (void)AskAdministrator();
   } else {
