@@ -54,12 +54,15 @@ int main(int argc, char** argv) {
   // What runs outside a test (listing the tests, the suites' set-up) stays in it too.
   ::setenv("HOME", g_root.c_str(), 1);
   ::setenv("XDG_CACHE_HOME", (g_root / ".cache").c_str(), 1);
+  std::error_code ec;
+  fs::create_directory(g_root / "runtime", ec);
+  fs::permissions(g_root / "runtime", fs::perms::owner_all, ec);
+  ::setenv("XDG_RUNTIME_DIR", (g_root / "runtime").c_str(), 1);
   ::unsetenv("XDG_DATA_HOME");
   kper::SetDataFolder(g_root);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CleanStart);
   int rc = RUN_ALL_TESTS();
-  std::error_code ec;
   fs::remove_all(g_root, ec);
   return rc;
 }
