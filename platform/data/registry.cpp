@@ -48,6 +48,7 @@ void ResetBuffer(TableBuffer& table) {
   while (table.IsOpen()) table.Close();
   table.SetConnection(nullptr);
   table.SetErrors(nullptr);
+  table.Restore(BufferSnapshot());  // no row read
   table.Clear();
 }
 
