@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (options->help) {
-    std::cout << Usage();
+    std::cout << Usage() << "\n" << ScreenshotHelp();
     return kExitOk;
   }
   try {
