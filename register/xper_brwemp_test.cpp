@@ -55,6 +55,7 @@ class BrwEmpTest : public testing::FrmEmpTest {
     EMP.COMPANIA = company;
     EMP.ESTADO = state;
     EMP.OFICIO = "25";
+    EMP.CLASE_VAC = "G";  // each employee has his vacation class (the settings say "E")
     ASSERT_EQ(EMP.Update(), 0);
   }
   // The codes the list shows, in its order.
@@ -505,7 +506,7 @@ TEST_F(BrwEmpTest, AChangeThroughTheFormIsLoggedAndRewritesTheThirdParty) {
   std::size_t calls_before = SiblingWindowCalls().size();
   ScriptedDisplay d;
   d.In(kBrowse).DoubleClickRow("?BROWSE:1", 1);
-  d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Type("?EMP:CLASE_VAC", "G").Press("?OK");
+  d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Press("?OK");
   d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo 0001");
   d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
   d.In(kBrowse).Press("?CHANGE:3");

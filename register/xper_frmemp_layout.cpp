@@ -320,6 +320,10 @@ void EmployeeForm::AssignAlohaCode() {
   if (EMP.TERCERO.IsBlank()) return;
   std::string code;
   if (OriginalRequest == kViewRecord) {
+    // A view opens no lookup: the profile's row is read here.
+    OFN.Clear();
+    OFN.PERFIL = EMP.TERCERO;
+    if (OFN.TryFetch(OFN.OFNLLAVE) != 0) OFN.Clear();
     code = ReadAlohaCode(EMP.EMPLEADO.str());
   } else {
     // A row this new employee got under a code the clerk changed since follows him.

@@ -478,6 +478,8 @@ TEST_F(FrmEmpTest, AViewShowsTheCodeAndWritesNothing) {
   SecuritySetup().Admin("ADMIN");
   Parameter("Emp:CodigoAloha", "S");
   AddEmployee("0001", "111");
+  EMP.TERCERO = "MESERO";
+  ASSERT_EQ(EMP.Update(), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Execute("DELETE FROM EMV");
@@ -490,7 +492,8 @@ TEST_F(FrmEmpTest, AViewShowsTheCodeAndWritesNothing) {
     }
     Load("0001");
     ScriptedDisplay d;
-    d.In(kForm).Type("?EMP:TERCERO", "MESERO").Expect("?LOC:DESCALOHA", c.shown).Press("?OK");
+    // Its entries take nothing in a view; the profile's button shows the code.
+    d.In(kForm).Press("?CALLLOOKUP:17").Expect("?LOC:DESCALOHA", c.shown).Press("?OK");
     Open(kViewRecord);
     EXPECT_TRUE(d.Done()) << d.Remaining();
     EXPECT_EQ(CountRows("EMV"), *c.code ? 1 : 0);
