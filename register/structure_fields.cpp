@@ -436,13 +436,25 @@ int StructureFields::PressOficio(std::size_t i) {
 
 // ---- validation and lookup of one level's value
 
+// The buffers a fetch and a lookup start from: the level's value, and for a
+// level kept per company the company the form's values are sought in.
+void StructureFields::PrimeCompanyValue(const Level& row) {
+  DTX.Clear();
+  DTX.COMPANIA = GLO.CIA_TRC;
+  DTX.INDICE = LevelKey(row.CLASIFICA);
+  DTX.CODIGO = CLIP(row.DESDE);
+}
+
+void StructureFields::PrimeGeneralValue(const std::string& level, const std::string& value) {
+  DTS.Clear();
+  DTS.INDICE = LevelKey(level);
+  DTS.CODIGO = CLIP(value);
+}
+
 bool StructureFields::ValidateOrgField(Level& row) {
   GLO.INDICE = row.CLASIFICA;
   if (row.IND_CIA) {
-    DTX.Clear();
-    DTX.COMPANIA = GLO.CIA_TRC;
-    DTX.INDICE = LevelKey(row.CLASIFICA);
-    DTX.CODIGO = CLIP(row.DESDE);
+    PrimeCompanyValue(row);
     if (DTX.TryFetch(DTX.DTXLLAVE) == 0) return true;
     if (OpenLookup("KORG0:BRWDTX") != kRequestCompleted) return false;
     row.DESDE = CLIP(DTX.CODIGO.str());
@@ -453,9 +465,7 @@ bool StructureFields::ValidateOrgField(Level& row) {
 }
 
 bool StructureFields::ValidateGeneralValue(Level& row) {
-  DTS.Clear();
-  DTS.INDICE = LevelKey(row.CLASIFICA);
-  DTS.CODIGO = CLIP(row.DESDE);
+  PrimeGeneralValue(row.CLASIFICA, row.DESDE);
   if (DTS.TryFetch(DTS.DTSLLAVE) == 0) return true;
   if (OpenLookup("KORG0:BRWDTS") != kRequestCompleted) return false;
   row.DESDE = CLIP(DTS.CODIGO.str());
@@ -464,9 +474,8 @@ bool StructureFields::ValidateGeneralValue(Level& row) {
 
 bool StructureFields::ValidateChildValue(Level& row) {
   std::string parent = FindParentValue(row);
-  DTS.Clear();
-  DTS.INDICE = LevelKey(row.INDICEPAPA);
-  DTS.CODIGO = parent;
+  // A parent that is no general value of its level leaves the child to its own level's values.
+  PrimeGeneralValue(row.INDICEPAPA, parent);
   if (DTS.TryFetch(DTS.DTSLLAVE) != 0) return ValidateGeneralValue(row);
   // The pairs are matched under the company the form's values are sought in,
   // as the filling of single children does.
@@ -488,10 +497,7 @@ bool StructureFields::ValidateChildValue(Level& row) {
 void StructureFields::LookupOrgField(Level& row) {
   GLO.INDICE = row.CLASIFICA;
   if (row.IND_CIA) {
-    DTX.Clear();
-    DTX.COMPANIA = GLO.CIA_TRC;
-    DTX.INDICE = LevelKey(row.CLASIFICA);
-    DTX.CODIGO = CLIP(row.DESDE);
+    PrimeCompanyValue(row);
     if (OpenLookup("KORG0:BRWDTX") == kRequestCompleted) row.DESDE = CLIP(DTX.CODIGO.str());
     return;
   }
@@ -500,17 +506,12 @@ void StructureFields::LookupOrgField(Level& row) {
 }
 
 void StructureFields::LookupGeneralValue(Level& row) {
-  DTS.Clear();
-  DTS.INDICE = LevelKey(row.CLASIFICA);
-  DTS.CODIGO = CLIP(row.DESDE);
+  PrimeGeneralValue(row.CLASIFICA, row.DESDE);
   if (OpenLookup("KORG0:BRWDTS") == kRequestCompleted) row.DESDE = CLIP(DTS.CODIGO.str());
 }
 
 void StructureFields::LookupChildValue(Level& row) {
-  std::string parent = FindParentValue(row);
-  DTS.Clear();
-  DTS.INDICE = LevelKey(row.INDICEPAPA);
-  DTS.CODIGO = parent;
+  PrimeGeneralValue(row.INDICEPAPA, FindParentValue(row));
   if (DTS.TryFetch(DTS.DTSLLAVE) != 0) return LookupGeneralValue(row);
   GLO.FILTRO_OTRO = "INDICEHIJO = " + FNSQLFMT(LevelKey(row.CLASIFICA));
   // Nothing primed: the list opens at its start.
@@ -589,9 +590,7 @@ std::string StructureFields::LookupLevelDescription(const std::string& level, co
     DTX.CODIGO = CLIP(value);
     return DTX.TryFetch(DTX.DTXLLAVE) == 0 ? CLIP(DTX.DESCRIPCION.str()) : "";
   }
-  DTS.Clear();
-  DTS.INDICE = d.key;
-  DTS.CODIGO = CLIP(value);
+  PrimeGeneralValue(level, value);
   return DTS.TryFetch(DTS.DTSLLAVE) == 0 ? CLIP(DTS.DESCRIPCION.str()) : "";
 }
 
@@ -627,9 +626,7 @@ void StructureFields::BuildAutomaticProject(const std::string& list, std::string
     for (const Dimension& d : kProjectDimensions)
       if (SameText(d.name, name)) value = FieldValue(d.field);
     if (value.empty()) continue;
-    DTS.Clear();
-    DTS.INDICE = LevelKey(name);
-    DTS.CODIGO = value;
+    PrimeGeneralValue(name, value);
     std::string piece, text_piece;
     if (DTS.TryFetch(DTS.DTSLLAVE) == 0) {
       piece = CLIP(DTS.CODIGO.str());

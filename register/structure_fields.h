@@ -177,6 +177,8 @@ class StructureFields {
   void SetStructureCompany();
   void ResolveStructureCompany(int row);
 
+  void PrimeCompanyValue(const Level& row);
+  void PrimeGeneralValue(const std::string& level, const std::string& value);
   bool ValidateOrgField(Level& row);
   bool ValidateGeneralValue(Level& row);
   bool ValidateChildValue(Level& row);

@@ -39,24 +39,35 @@ bool EmployeeForm::BuildAutomaticProject(std::string& code, std::string& descrip
   return !code.empty();
 }
 
+// The project as a structure value of its level: one there already (another
+// clerk's of a moment ago too), one added now (its row left in DTS), or one
+// the database refused.
+enum class ProjectValue { kExisting, kAdded, kRefused };
+
+static ProjectValue AddProjectValue(StructureFields& structure, const std::string& code,
+                                    const std::string& description) {
+  DTS.Clear();
+  DTS.INDICE = structure.LevelKey("Proyecto");
+  DTS.CODIGO = code;
+  if (DTS.TryFetch(DTS.DTSLLAVE) == 0) return ProjectValue::kExisting;
+  DTS.Clear();
+  DTS.INDICE = structure.LevelKey("Proyecto");
+  DTS.CODIGO = code;
+  DTS.DESCRIPCION = Cut(CLIP(description), 150);
+  if (DTS.TryInsert() == 0) return ProjectValue::kAdded;
+  return DTS.ErrorCode() == data::kDuplicateKey ? ProjectValue::kExisting : ProjectValue::kRefused;
+}
+
 // At the opening: the project follows the dimensions the form opened with. A
 // form opened for viewing writes nothing and changes nothing.
 void EmployeeForm::ApplyAutomaticProject() {
   if (OriginalRequest == kViewRecord) return;
   std::string code, description;
   if (!BuildAutomaticProject(code, description)) return;
-  DTS.Clear();
-  DTS.INDICE = structure_.LevelKey("Proyecto");
-  DTS.CODIGO = code;
-  if (DTS.TryFetch(DTS.DTSLLAVE) == 0) {
+  if (AddProjectValue(structure_, code, description) != ProjectValue::kAdded) {
     if (CLIP(EMP.PROYECTO.str()) != code) EMP.PROYECTO = code;
     return;
   }
-  DTS.Clear();
-  DTS.INDICE = structure_.LevelKey("Proyecto");
-  DTS.CODIGO = code;
-  DTS.DESCRIPCION = Cut(CLIP(description), 150);
-  (void)DTS.TryInsert();
   EMP.PROYECTO = code;
   // A stored employee takes his project at once; a new one with his first save.
   if (Request == kChangeRecord) (void)EMP.TryUpdate();
@@ -71,16 +82,7 @@ void EmployeeForm::ApplyAutomaticProject() {
 bool EmployeeForm::SetProjectForCompletion() {
   std::string code, description;
   if (!BuildAutomaticProject(code, description)) return true;
-  DTS.Clear();
-  DTS.INDICE = structure_.LevelKey("Proyecto");
-  DTS.CODIGO = code;
-  if (DTS.TryFetch(DTS.DTSLLAVE) != 0) {
-    DTS.Clear();
-    DTS.INDICE = structure_.LevelKey("Proyecto");
-    DTS.CODIGO = code;
-    DTS.DESCRIPCION = Cut(CLIP(description), 150);
-    if (DTS.TryInsert() != 0 && DTS.ErrorCode() != data::kDuplicateKey) return false;
-  }
+  if (AddProjectValue(structure_, code, description) == ProjectValue::kRefused) return false;
   EMP.PROYECTO = code;
   return true;
 }
