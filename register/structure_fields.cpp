@@ -627,17 +627,17 @@ void StructureFields::BuildAutomaticProject(const std::string& list, std::string
       if (SameText(d.name, name)) value = FieldValue(d.field);
     if (value.empty()) continue;
     PrimeGeneralValue(name, value);
-    std::string piece, text_piece;
+    std::string segment, segment_text;
     if (DTS.TryFetch(DTS.DTSLLAVE) == 0) {
-      piece = CLIP(DTS.CODIGO.str());
-      text_piece = CLIP(DTS.DESCRIPCION.str());
+      segment = CLIP(DTS.CODIGO.str());
+      segment_text = CLIP(DTS.DESCRIPCION.str());
     }
     if (CLIP(code).empty()) {
-      code = piece;
-      description = text_piece;
+      code = segment;
+      description = segment_text;
     } else {
-      code = Cut(CLIP(code) + piece, 20);
-      description = CLIP(description) + " " + text_piece;
+      code = Cut(CLIP(code) + segment, 20);
+      description = CLIP(description) + " " + segment_text;
     }
     ++count;
   }
