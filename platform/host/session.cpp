@@ -125,6 +125,7 @@ class ConsoleDisplay : public ui::Display {
   void ProgressOpen(const std::string&) override {}
   bool ProgressUpdate(int, const std::string&) override { return true; }
   void ProgressClose() override {}
+  ui::PreviewAction ShowPreview(ui::Preview&) override { return {}; }
   int OpenDocument(const std::string&) override { return 31; }
   bool StartProgram(const std::vector<std::string>&) override { return false; }
 
