@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/report/export_files.h"
+#include "platform/report/files.h"
 #include "platform/report/xml_text.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
@@ -118,8 +118,9 @@ bool ReplaceWith(const std::string& temporary, const std::string& path, std::str
   std::error_code ec;
   std::filesystem::rename(temporary, path, ec);
   if (!ec) return true;
+  std::string why = ec.message();
   std::filesystem::remove(temporary, ec);
-  if (error) *error = "No se pudo escribir el archivo " + path + ": " + std::strerror(errno);
+  if (error) *error = "No se pudo escribir el archivo " + path + ": " + why;
   return false;
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/report/export_files.h"
+#include "platform/report/files.h"
 #include "platform/report/xml_text.h"
 #include "platform/runtime/picture.h"
 

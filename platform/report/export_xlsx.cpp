@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/report/export_files.h"
+#include "platform/report/files.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
