@@ -1,6 +1,7 @@
 #include "frame/procedure_frame.h"
 
 #include "frame/kper_init.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
@@ -35,6 +36,7 @@ const std::string& ProcedureFrame::table_label() const {
 }
 
 int ProcedureFrame::Init() {
+  pair_written_ = false;
   // Until the closing, the file managers' errors carry the procedure's name.
   classlib::ErrorClass* errors = CurrentErrors();
   if (errors) errors->SetProcedureName(SecurityName);
@@ -242,12 +244,44 @@ int ProcedureFrame::Kill() {
 void ProcedureFrame::AuditLogPair() {
   if (!FormTable) return;
   AfterImage = FormTable->Image();
-  if (Response != kRequestCompleted) return;
+  if (Response != kRequestCompleted || pair_written_) return;
+  (void)WriteAuditPair();
+}
+
+bool ProcedureFrame::WriteAuditPair() {
   // Compared over the whole record; a delete is logged even though nothing changed.
-  if (BeforeImage == AfterImage && Request != kDeleteRecord) return;
+  if (BeforeImage == AfterImage && Request != kDeleteRecord) return true;
   std::string user = KVF.USUARIO.str();
-  MAKELOG(LogSetting, table_label(), LogImage(BeforeImage), 9, user, TODAY(), CLOCK());
-  MAKELOG(LogSetting, table_label(), LogImage(AfterImage), Request, user, TODAY(), CLOCK());
+  bool before = MAKELOG(LogSetting, table_label(), LogImage(BeforeImage), 9, user, TODAY(), CLOCK());
+  bool after = MAKELOG(LogSetting, table_label(), LogImage(AfterImage), Request, user, TODAY(), CLOCK());
+  return before && after;
+}
+
+int ProcedureFrame::WriteRecord() {
+  if (Kind != WindowKind::kForm || !LogsChanges || !FormTable || CLIP(LogSetting).empty())
+    return WindowManager::WriteRecord();
+  // A process that dies between the record and its pair must leave neither.
+  data::BufferSnapshot clerks = FormTable->Snapshot();
+  data::Transaction tx(FormTable->connection());
+  if (!tx.ok()) {
+    ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Atención", ui::Icon::kExclamation);
+    return data::kFileSystemError;
+  }
+  int rc = WindowManager::WriteRecord();
+  if (rc != 0) return rc;
+  AfterImage = FormTable->Image();
+  bool logged = WriteAuditPair();
+  if (logged && tx.Commit()) {
+    pair_written_ = true;
+    return 0;
+  }
+  if (logged)
+    ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Atención", ui::Icon::kExclamation);
+  tx.Rollback();
+  // Nothing was written: the buffer is the clerk's record and reads as the
+  // row still stored, so saving again works.
+  FormTable->Restore(clerks);
+  return data::kFileSystemError;
 }
 
 void ProcedureFrame::Ask() {

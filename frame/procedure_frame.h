@@ -78,7 +78,10 @@
 //   answer is the opening's (0: the event loop runs).
 //
 // The closing (Kill): the class library's Kill, the tables closed, a form's
-// audit-log pair, the error object's procedure name cleared.
+// audit-log pair, the error object's procedure name cleared. A form whose
+// table is logged writes its record and the pair in one transaction when it
+// completes (WriteRecord), so that they commit together or not at all; the
+// closing then writes no second pair.
 //
 // A hook that answers non-zero ends the opening with that level (the closing
 // still runs). A procedure whose opening runs the steps in another order
@@ -226,8 +229,15 @@ class ProcedureFrame : public classlib::WindowManager {
   // Leaves the browse manager no control for a hidden button or a missing
   // right, and no popup menu when there is either.
   void DetachUpdateControls();
-  // The two audit-log entries of a completed form whose record changed (or was deleted).
+  // The two audit-log entries of a completed form whose record changed (or
+  // was deleted), unless its completion wrote them with the record.
   void AuditLogPair();
+  // Those entries, whatever the response; false when one could not be written.
+  bool WriteAuditPair();
+  // The record's write; for a logged form, with its audit pair in the same
+  // transaction (rolled back, and the buffer as before the write, when the
+  // pair or the commit fails).
+  int WriteRecord() override;
 
   // The dispatcher's two halves, for a procedure that adds steps between them:
   // the request it opens with (6 without rights), after the class library's Run;
@@ -253,6 +263,7 @@ class ProcedureFrame : public classlib::WindowManager {
   std::vector<data::TableBuffer*> tables_;
   std::vector<data::TableBuffer*> opened_;
   bool tables_open_ = false;
+  bool pair_written_ = false;  // the completion wrote the audit pair with the record
   classlib::ToolbarClass toolbar_;
   classlib::WindowResizeClass resizer_;
 };

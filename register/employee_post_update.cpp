@@ -184,17 +184,32 @@ void ReadEmployeeLogFlag(EmployeeUpdateState& state, bool insert) {
   state.LogSetting = PadRight(SUB(LEERSFL("EMP", 0), 1, 18), 18);
   state.BeforeImage = EMP.Image();
   if (insert) state.BeforeImage.assign(EMP.record_size(), ' ');
+  state.logged = false;
+}
+
+namespace {
+// Whether the update changed the record: the sequence's one comparison.
+bool RecordChanged(const EmployeeUpdateState& state) { return state.BeforeImage != state.AfterImage; }
+}  // namespace
+
+bool LogEmployeeUpdate(EmployeeUpdateState& state, bool completed) {
+  state.logged = true;
+  state.AfterImage = EMP.Image();
+  const bool changed = RecordChanged(state);
+  if (CLIP(state.LogSetting).empty() || !completed || !(changed || state.request == kDeleteRecord)) return true;
+  const std::string user = KVF.USUARIO.str();
+  const bool before = MAKELOG(state.LogSetting, "EMP", LogImage(state.BeforeImage), 9, user, TODAY(), CLOCK());
+  const bool after =
+      MAKELOG(state.LogSetting, "EMP", LogImage(state.AfterImage), state.request, user, TODAY(), CLOCK());
+  return before && after;
 }
 
 void AfterEmployeeUpdate(EmployeeUpdateState& state) {
-  state.AfterImage = EMP.Image();
   const bool completed = GLOBALRESPONSE == kRequestCompleted;
-  const bool changed = state.BeforeImage != state.AfterImage;
-  if (!CLIP(state.LogSetting).empty() && completed && (changed || state.request == kDeleteRecord)) {
-    const std::string user = KVF.USUARIO.str();
-    MAKELOG(state.LogSetting, "EMP", LogImage(state.BeforeImage), 9, user, TODAY(), CLOCK());
-    MAKELOG(state.LogSetting, "EMP", LogImage(state.AfterImage), state.request, user, TODAY(), CLOCK());
-  }
+  if (!state.logged) (void)LogEmployeeUpdate(state, completed);
+  state.logged = false;
+  state.AfterImage = EMP.Image();
+  const bool changed = RecordChanged(state);
   if (!completed || !changed) return;
   UpsertThirdPartyForEmployee(state.request, state.cxp, state.cxc);
   if (state.request != kDeleteRecord) {

@@ -640,6 +640,8 @@ int BrwEmp::Run(int number, int request) {
     GLOBALRESPONSE = answer;
   } else {
     GLOBALREQUEST = request;
+    // The form writes the employee's audit pair in the transaction of his record.
+    EmployeeAuditHandOver pair([this] { return LogEmployeeUpdate(state_, true); });
     XPER_FRMEMP(in_solicitado_.str());
     answer = GLOBALRESPONSE;
   }

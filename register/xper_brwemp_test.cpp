@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "frame/module_globals.h"
+#include "platform/data/testing/crash.h"
 #include "platform/runtime/paths.h"
 #include "platform/suite/siblings/siblings.h"
 #include "platform/ui/keycodes.h"
@@ -441,6 +443,60 @@ TEST_F(BrwEmpTest, AChangeThroughTheFormIsLoggedAndRewritesTheThirdParty) {
   // The surname is no organisational dimension: nothing reported.
   auto calls = SiblingWindowCalls();
   for (std::size_t i = calls_before; i < calls.size(); ++i) EXPECT_NE(calls[i].name, "KTB3:WINCHGDTRV");
+}
+
+// A process killed while the employee is saved leaves him changed with both
+// entries of his audit pair, or unchanged with none.
+TEST_F(BrwEmpTest, AProcessKilledWhileTheEmployeeIsSavedLeavesHimWithHisPairOrUnchanged) {
+  SecuritySetup().Admin("ADMIN").TableSettings("EMP", "LOGEMP", ' ', ' ', ' ');
+  Staff("0001", "Pérez", "Ana");
+  const struct {
+    const char* name;
+    const char* statement;  // it dies before this statement's nth execution; nullptr: it runs to its end
+    int nth;
+  } cases[] = {
+      {"before the employee's row", "UPDATE EMP SET", 1},
+      {"before the pair's first entry", "INSERT INTO KVFLOG", 1},
+      {"before the pair's second entry", "INSERT INTO KVFLOG", 2},
+      {"to its end", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string how = testing::RunInChild(connection_string_, [&] {
+      ScriptedDisplay d;
+      d.In(kBrowse).DoubleClickRow("?BROWSE:1", 1);
+      d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Press("?OK");
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo 0001");
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
+      d.In(kBrowse).Press("?CLOSE");
+      if (c.statement) testing::KillBeforeStatement(c.statement, c.nth);
+      XPER_BRWEMP("");
+      if (!d.Done()) throw std::runtime_error(d.Remaining());
+    });
+    EXPECT_EQ(how, c.statement ? "killed" : "finished");
+    const long saved = c.statement ? 0 : 1;
+    EXPECT_EQ(CountRows("EMP WHERE EMPLEADO = '0001' AND APELLIDO = 'Pérez Ruiz'"), saved);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'EMP'"), 2 * saved);
+  }
+}
+
+// An audit pair that cannot be written undoes the employee's save, and the
+// post-update sequence, which runs only after a save, writes nothing.
+TEST_F(BrwEmpTest, WhenTheEmployeesPairCannotBeWrittenHisSaveIsUndone) {
+  SecuritySetup().Admin("ADMIN").TableSettings("EMP", "LOGEMP", ' ', ' ', ' ');
+  Staff("0001", "Pérez", "Ana");
+  data::Connection& db = data::Connection::Main();
+  ASSERT_TRUE(db.Execute("ALTER TABLE KVFLOG RENAME TO KVFLOG_FUERA")) << db.error().message;
+  ScriptedDisplay d;
+  d.In(kBrowse).DoubleClickRow("?BROWSE:1", 1);
+  d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");
+  d.In(kBrowse).Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("EMP WHERE EMPLEADO = '0001' AND APELLIDO = 'Pérez'"), 1);
+  EXPECT_EQ(CountRows("PRO"), 0);
 }
 
 TEST_F(BrwEmpTest, WithoutActionRightsTheFormOpensForViewingAndTheSequenceWritesNothing) {

@@ -8,6 +8,7 @@
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/tables/all.h"
 #include "platform/ui/keycodes.h"
+#include "register/xper_frmemp.h"
 #include "register/xper_frmemp_form.h"
 
 namespace kper {
@@ -24,6 +25,7 @@ bool EmployeeForm::ReducedEntryMode() const {
 // ---- the opening
 
 int EmployeeForm::Init() {
+  audit_pair_ = EmployeeAuditHandOver::Take();
   classlib::ErrorClass* errors = CurrentErrors();
   if (errors) errors->SetProcedureName(SecurityName);
   int rc = classlib::WindowManager::Init();

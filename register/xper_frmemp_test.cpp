@@ -140,6 +140,43 @@ TEST_F(FrmEmpTest, ChangeUpdatesTheRowAndLocksTheCode) {
   EXPECT_EQ(KliqRecorded().exports.back().request, kChangeRecord);
 }
 
+// Two clerks change the same employee: the later save finds the row changed
+// since his form read it, writes nothing and says so, and the form stays open
+// with what he typed.
+TEST_F(FrmEmpTest, ASaveNeverOverwritesWhatAnotherClerkSavedMeanwhile) {
+  SecuritySetup().Admin("ADMIN");
+  AddEmployee("0001", "111");
+  Load("0001");
+  data::Connection other;
+  ASSERT_TRUE(other.Open(connection_string_)) << other.error().message;
+  ScriptedDisplay d;
+  d.In(kForm)
+      .Type("?EMP:APELLIDO", "Pérez Ruiz")
+      .Check([&](ui::Window&) {
+        // The other clerk's form saves first, on his own connection.
+        A_EMP.SetConnection(&other);
+        A_EMP.Clear();
+        A_EMP.EMPLEADO = "0001";
+        ASSERT_EQ(A_EMP.Fetch(A_EMP.EMPLLAVE), 0) << A_EMP.FileError();
+        A_EMP.NOMBRE = "Beatriz";
+        ASSERT_EQ(A_EMP.Update(), 0) << A_EMP.FileError();
+        A_EMP.SetConnection(nullptr);
+      })
+      .Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "Otro usuario cambió o borró este registro");
+  d.In(kForm).Expect("?EMP:APELLIDO", "Pérez Ruiz").Press("?CANCEL");
+  EXPECT_EQ(Open(kChangeRecord), kRequestCancelled);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  ASSERT_EQ(d.messages().size(), 1u);
+  EXPECT_EQ(d.messages()[0].text,
+            "Otro usuario cambió o borró este registro después de que usted lo leyó: no se grabó nada."
+            "|Tabla EMP, cambiar: Record Changed By Another User (89)");
+  EXPECT_EQ(d.messages()[0].icon, ui::Icon::kExclamation);
+  ASSERT_TRUE(Stored("0001"));
+  EXPECT_EQ(A_EMP.NOMBRE.str(), "Beatriz");
+  EXPECT_EQ(A_EMP.APELLIDO.str(), "Pérez");
+}
+
 TEST_F(FrmEmpTest, ViewOpensNoLookupSavesNothingAndAnswersCancelled) {
   SecuritySetup().Admin("ADMIN");
   AddEmployee("0001", "111");

@@ -104,16 +104,7 @@ void WindowManager::Ask() {
     // A delete shows no form: the record is confirmed and deleted at once.
     int answer = ui::MESSAGE("¿Está seguro de borrar el registro?", "Confirmar", ui::Icon::kQuestion,
                              ui::kButtonYes | ui::kButtonNo, ui::kButtonNo);
-    if (answer == ui::kButtonYes) {
-      int rc = Primary->TryDelete();
-      if (rc == 0)
-        Response = kRequestCompleted;
-      else if (Errors)
-        Errors->ReportFileError(*Primary, "borrar");
-      else
-        ui::MESSAGE("No se pudo borrar el registro: " + Primary->ErrorText() + "|" + Primary->FileError(),
-                    "Atención", ui::Icon::kExclamation);
-    }
+    if (answer == ui::kButtonYes && WriteRecord() == 0) Response = kRequestCompleted;
     Dead = true;
     return;
   }
@@ -258,17 +249,30 @@ bool WindowManager::CheckRequired() {
 }
 
 int WindowManager::CompleteRecord() {
+  if (Request == kInsertRecord && InsertAction) return kLevelNotify;
+  if (Request == kChangeRecord && ChangeAction) return kLevelNotify;
+  return WriteRecord();
+}
+
+int WindowManager::WriteRecord() {
   int rc = 0;
+  const char* operation = "";
   if (Request == kInsertRecord) {
-    if (InsertAction) return kLevelNotify;
     rc = Primary->TryInsert();
+    operation = "agregar";
   } else if (Request == kChangeRecord) {
-    if (ChangeAction) return kLevelNotify;
     rc = Primary->TryUpdate();
+    operation = "cambiar";
+  } else if (Request == kDeleteRecord) {
+    rc = Primary->TryDelete();
+    operation = "borrar";
   }
   if (rc == 0) return 0;
   if (Errors)
-    Errors->ReportFileError(*Primary, Request == kInsertRecord ? "agregar" : "cambiar");
+    Errors->ReportFileError(*Primary, operation);
+  else if (Request == kDeleteRecord)
+    ui::MESSAGE("No se pudo borrar el registro: " + Primary->ErrorText() + "|" + Primary->FileError(), "Atención",
+                ui::Icon::kExclamation);
   else
     ui::MESSAGE(Primary->ErrorText() + "|" + Primary->FileError(), "Atención", ui::Icon::kExclamation);
   return rc;

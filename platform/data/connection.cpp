@@ -678,6 +678,8 @@ bool Connection::EndTransaction(bool commit) {
   SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, commit ? SQL_COMMIT : SQL_ROLLBACK);
   bool ok = SQL_SUCCEEDED(rc);
   if (!ok) ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_, dialect_);
+  // A commit that failed leaves nothing half-done behind it.
+  if (!ok && commit) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
   SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
   return ok;
 }

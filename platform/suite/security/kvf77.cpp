@@ -251,13 +251,10 @@ std::string LEERSCC(const std::string& application, const std::string& name, con
   return "  ";
 }
 
-void MAKELOG(const std::string& log_setting, const std::string& table_label, const std::string& image, int action,
+bool MAKELOG(const std::string& log_setting, const std::string& table_label, const std::string& image, int action,
              const std::string& user, Date date, Time time) {
   OpenFor open(KVFLOG, true);
-  if (!open.ok()) {
-    ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
-    return;
-  }
+  if (!open.ok()) return ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
   KVFLOG.Clear();
   KVFLOG.BITACORA = log_setting;
   KVFLOG.ARCHIVO = SecurityKey(table_label, 20);
@@ -268,7 +265,8 @@ void MAKELOG(const std::string& log_setting, const std::string& table_label, con
   KVFLOG.USUARIO = SecurityKey(user, 30);
   KVFLOG.FECHA = date;
   KVFLOG.HORA = time;
-  if (KVFLOG.TryInsert() != 0) ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
+  if (KVFLOG.TryInsert() != 0) return ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
+  return true;
 }
 
 void O_TRAERTF(const std::string& hot_name, const std::string& application, const std::string& module,
