@@ -159,7 +159,7 @@ void O_ENVIARMAIL(int, const std::string& company, const std::string& to, const 
   }
 
   std::string name = CLIP(process).empty() ? "Reporte" : CLIP(process);
-  MailDialog dialog(to, cc, CLIP(subject).empty() ? name : subject);
+  MailDialog dialog(to, cc, CLIP(subject).empty() ? "Reporte " + name : subject);
   dialog.Run();
   if (!dialog.sent()) return;
 

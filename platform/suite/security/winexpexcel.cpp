@@ -76,6 +76,8 @@ class ExportDialog : public classlib::WindowManager {
       : WindowManager(window_), table_(std::move(table)), options_(options), formats_(std::move(formats)),
         base_(std::move(base)) {
     window_.SetTitle("Exportar " + table_.title);
+    window_.AddPrompt("?Filas:PROMPT", "Filas :");
+    window_.AddText("?Filas", std::to_string(table_.rows.size()));
     std::string choices;
     for (const Format* f : formats_) choices += std::string(choices.empty() ? "" : "|") + f->text + "|#" + f->name;
     window_.AddPrompt("?Formato:PROMPT", "Formato :");
@@ -83,7 +85,6 @@ class ExportDialog : public classlib::WindowManager {
     window_.AddPrompt("?Archivo:PROMPT", "Archivo :");
     file_control_ = window_.AddEntry("?Archivo", file_, "@s1024");
     browse_ = window_.AddButton("?BuscarArchivo", "...");
-    window_.AddText("?Filas", std::to_string(table_.rows.size()) + (table_.rows.size() == 1 ? " fila" : " filas"));
     export_ = window_.AddButton("?Exportar", "&Exportar");
     cancel_ = window_.AddButton("?Cancelar", "&Cancelar");
   }
