@@ -505,13 +505,46 @@ TEST_F(BrwEmpTest, WithoutActionRightsTheFormOpensForViewingAndTheSequenceWrites
   Staff("0001", "Pérez", "Ana");
   ScriptedDisplay d;
   d.In(kBrowse).Press("?CHANGE:3");
-  d.In(kForm).Type("?EMP:APELLIDO", "Otro").Press("?OK");  // a view: OK only closes
-  d.In(kBrowse).Press("?CLOSE");
+  d.In(kForm)
+      .Check([](ui::Window& w) { EXPECT_TRUE(w.IsReadOnly(w.Feq("?EMP:APELLIDO"))); })
+      .Press("?OK");  // a view: OK only closes
+  d.In(kBrowse)
+      .Check([](ui::Window& w) { EXPECT_FALSE(w.view_only()); })  // the browse's locators still take text
+      .Press("?CLOSE");
   XPER_BRWEMP("");
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_TRUE(d.messages().empty());
   EXPECT_EQ(CountRows("PRO"), 0);
   EXPECT_EQ(CountRows("EMP WHERE APELLIDO = 'Pérez'"), 1);
+}
+
+TEST_F(BrwEmpTest, TheListShowsWhichColumnItIsSortedByUntilTheOrderChanges) {
+  SecuritySetup().Admin("ADMIN");
+  Staff("0001", "Bernal", "Zoe");
+  Staff("0002", "Alba", "Ana");
+  // The list's arrow as the display draws it: column and direction.
+  auto arrow = [](ui::Window& w) {
+    const ui::Control& list = w[w.Feq("?BROWSE:1")];
+    return std::to_string(list.sort_column) + (list.sort_descending ? "-" : "+");
+  };
+  ScriptedDisplay d;
+  d.In(kBrowse)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "0+"); })
+      .HeaderClick("?BROWSE:1", 4)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "4+"); })
+      .HeaderClick("?BROWSE:1", 4)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "4-"); })
+      .HeaderClick("?BROWSE:1", 5, ui::kShiftMouseLeft)  // a further key: the arrow stays on the first
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "4-"); })
+      .HeaderClick("?BROWSE:1", 4, ui::kCtrlMouseLeft)  // the list's own order: no arrow
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "0+"); })
+      .HeaderClick("?BROWSE:1", 1)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "1+"); })
+      .ChooseTab("?TAB:3")  // another order clears the header sort and its arrow
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "0+"); })
+      .Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ int WindowManager::Open() {
     return kLevelFatal;
   }
   ui::Display& d = ui::CurrentDisplay();
+  // A form opened for viewing shows its values and takes none.
+  window_.SetViewOnly(Request == kViewRecord && Primary);
   window_.ShowValues();
   window_.set_display(&d);
   window_.set_open(true);

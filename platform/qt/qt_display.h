@@ -34,6 +34,11 @@
 
 namespace kper::ui {
 
+// The room a window has on a 1366x768 screen, once its frame and title and a
+// desktop panel took theirs: every window is laid out to fit it.
+inline constexpr int kWindowRoomWidth = 1366 - 16;
+inline constexpr int kWindowRoomHeight = 768 - 80;
+
 class QtDisplay : public Display {
  public:
   // Uses the QApplication of the process; when there is none (tests) it makes

@@ -279,7 +279,7 @@ void ScriptedDisplay::Open(Window& w) {
   r.title = w.title();
   for (const auto& c : w.controls())
     r.controls.push_back(ControlState{c->name, ControlKindName(c->kind), c->text, c->contents, w.IsVisible(c->feq),
-                                      w.IsUsable(c->feq), c->required, c->read_only});  // NOLINT
+                                      w.IsUsable(c->feq), c->required, w.IsReadOnly(c->feq)});  // NOLINT
   windows_.push_back(std::move(r));
 }
 
@@ -359,7 +359,7 @@ ClerkAction ScriptedDisplay::WaitAction(Window& w) {
         a.field = Resolve(w, step.control);
         if (!w.IsVisible(a.field)) Fail(step.control + " is hidden" + Snapshot(w), step.Describe());
         if (!w.IsUsable(a.field)) Fail(step.control + " is disabled" + Snapshot(w), step.Describe());
-        if (a.kind == ClerkAction::Kind::kType && w[a.field].read_only)
+        if ((a.kind == ClerkAction::Kind::kType || a.kind == ClerkAction::Kind::kChoose) && w.IsReadOnly(a.field))
           Fail(step.control + " is read-only", step.Describe());
         if ((a.kind == ClerkAction::Kind::kChooseRow || a.kind == ClerkAction::Kind::kDoubleClickRow)) {
           const Control& list = w[a.field];
