@@ -164,31 +164,24 @@ ScriptedDisplay& ScriptedDisplay::PreviewZoom(int zoom) {
   return *this;
 }
 
-ScriptedDisplay& ScriptedDisplay::PreviewItem(const std::string& item) {
+ScriptedDisplay& ScriptedDisplay::PreviewStep(PreviewAction::Kind kind, const std::string& item,
+                                              const std::string& printer) {
   Step s;
   s.kind = StepKind::kPreview;
-  s.preview.kind = PreviewAction::Kind::kItem;
+  s.preview.kind = kind;
+  s.preview.printer = printer;
   s.text = item;
   steps_.push_back(std::move(s));
   return *this;
 }
 
+ScriptedDisplay& ScriptedDisplay::PreviewItem(const std::string& item) {
+  return PreviewStep(PreviewAction::Kind::kItem, item, "");
+}
 ScriptedDisplay& ScriptedDisplay::PreviewPrint(const std::string& printer) {
-  Step s;
-  s.kind = StepKind::kPreview;
-  s.preview.kind = PreviewAction::Kind::kPrint;
-  s.preview.printer = printer;
-  steps_.push_back(std::move(s));
-  return *this;
+  return PreviewStep(PreviewAction::Kind::kPrint, "", printer);
 }
-
-ScriptedDisplay& ScriptedDisplay::PreviewClose() {
-  Step s;
-  s.kind = StepKind::kPreview;
-  s.preview.kind = PreviewAction::Kind::kClose;
-  steps_.push_back(std::move(s));
-  return *this;
-}
+ScriptedDisplay& ScriptedDisplay::PreviewClose() { return PreviewStep(PreviewAction::Kind::kClose, "", ""); }
 
 std::string ScriptedDisplay::Step::Describe() const {
   auto in = [&] { return " in \"" + window + "\""; };

@@ -177,6 +177,7 @@ class ScriptedDisplay : public Display {
     std::string Describe() const;
   };
   ScriptedDisplay& Action(ClerkAction::Kind kind, const std::string& control, const std::string& text = "");
+  ScriptedDisplay& PreviewStep(PreviewAction::Kind kind, const std::string& item, const std::string& printer);
   [[noreturn]] void Fail(const std::string& program_side, const std::string& script_side) const;
   static bool TitleMatches(const std::string& title, const std::string& wanted);
   int Resolve(Window& w, const std::string& control) const;
