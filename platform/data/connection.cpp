@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
+#include "platform/data/collation.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
@@ -137,18 +139,60 @@ std::string StripKey(const std::string& cs, const std::string& key) {
   return out;
 }
 
-// The value of a key of a connection string ("Database=/x/kper.db"), or "".
-std::string KeyValue(const std::string& cs, const std::string& key) {
+// The "name=value" pairs of a connection string.
+std::vector<std::string> Pairs(const std::string& cs) {
+  std::vector<std::string> out;
   std::size_t start = 0;
   while (start < cs.size()) {
     std::size_t end = cs.find(';', start);
     if (end == std::string::npos) end = cs.size();
-    std::string part = cs.substr(start, end - start);
-    std::size_t eq = part.find('=');
-    if (eq != std::string::npos && UPPER(CLIP(LEFT(part.substr(0, eq)))) == UPPER(key)) return part.substr(eq + 1);
+    out.push_back(cs.substr(start, end - start));
     start = end + 1;
   }
+  return out;
+}
+
+// Whether a pair names the key (names compare without regard to case); `value` gets its value.
+bool Names(const std::string& pair, const std::string& key, std::string* value = nullptr) {
+  std::size_t eq = pair.find('=');
+  if (eq == std::string::npos || UPPER(CLIP(LEFT(pair.substr(0, eq)))) != UPPER(key)) return false;
+  if (value) *value = pair.substr(eq + 1);
+  return true;
+}
+
+// The value of a key of a connection string ("Database=/x/kper.db"), or "".
+std::string KeyValue(const std::string& cs, const std::string& key) {
+  std::string value;
+  for (const std::string& pair : Pairs(cs))
+    if (Names(pair, key, &value)) return value;
   return "";
+}
+
+// The connection string without a key.
+std::string RemoveKey(const std::string& cs, const std::string& key) {
+  std::string out;
+  for (const std::string& pair : Pairs(cs))
+    if (!Names(pair, key) && !CLIP(pair).empty()) out += pair + ";";
+  return out;
+}
+
+// Has the embedded driver load the Spanish collation's module, after any
+// module the connection string already names (the driver takes a list
+// separated by commas).
+bool WithCollationModule(std::string& cs, OdbcError& error) {
+  const std::string& module = CollationModulePath();
+  if (module.empty()) {
+    error.message = std::string("No se encuentra ") + kCollationModuleFile +
+                    " (el orden en español de los textos): debe estar junto a libkper.so o al programa.";
+    return false;
+  }
+  if (module.find_first_of(",;{}") != std::string::npos) {
+    error.message = "La ruta de " + module + " no puede ir en la cadena de conexión (tiene ',', ';' o llaves).";
+    return false;
+  }
+  std::string theirs = KeyValue(cs, "LoadExt");
+  cs = RemoveKey(cs, "LoadExt") + "LoadExt=" + (CLIP(theirs).empty() ? "" : theirs + ",") + module;
+  return true;
 }
 
 // The embedded driver says only "connect failed" when the database's folder is missing.
@@ -572,6 +616,7 @@ bool Connection::Open(const std::string& connection_string) {
     dialect_ = Dialect::kOther;
   }
   connection_string_ = connection_string;  // what Describe() names, opened or not
+  if (dialect_ == Dialect::kSQLite && !WithCollationModule(cs, error_)) return false;
   SQLHDBC dbc = SQL_NULL_HDBC;
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, Environment(), &dbc))) {
     error_.message = "no se pudo crear la conexión ODBC";
@@ -610,6 +655,16 @@ bool Connection::Open(const std::string& connection_string) {
       OdbcError e = probe.error();
       Close();
       error_ = e;
+      return false;
+    }
+    // The driver only notes a module that did not load; without it no list
+    // could be read, nor a row written to a table with a collated index.
+    Statement collation(*this);
+    if (!collation.Run(std::string("SELECT 1 WHERE 'n' < 'ñ'") + CollateClause(dialect_))) {
+      OdbcError e = collation.error();
+      Close();
+      error_ = e;
+      error_.message = "No se cargó " + CollationModulePath() + " (el orden en español de los textos): " + e.message;
       return false;
     }
   }

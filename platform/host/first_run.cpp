@@ -169,6 +169,11 @@ bool PrepareDatabase(bool demo, DatabaseReport* report, std::string* error) {
     if (error) *error = "No se pudieron crear las tablas.|" + why;
     return false;
   }
+  // Tables an earlier version made get the indexes (and the collation) declared since.
+  if (r.had_tables && !data::CreateMissingIndexes(db, data::Registry::Tables(), &why)) {
+    if (error) *error = "No se pudieron crear los índices de la base de datos.|" + why;
+    return false;
+  }
   for (const data::TableInfo* t : missing) r.created.push_back(t->label);
   r.fresh = !HasUsers() && !AnyEmployee();
   if (demo && r.fresh) {

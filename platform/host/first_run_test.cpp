@@ -84,6 +84,21 @@ TEST_F(FirstRunTest, ATableDeclaredSinceTheDatabaseWasMadeIsAddedAndNothingElseC
   EXPECT_EQ(CountRows("EMP"), demo::kEmployees + 1);
 }
 
+TEST_F(FirstRunTest, ADatabaseMadeBeforeTheListsSpanishOrderGetsItsCollationAndIndexes) {
+  std::string error;
+  ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
+  data::Connection& db = data::Connection::Main();
+  const bool pg = db.dialect() == data::Dialect::kPostgreSQL;
+  // As an earlier version left it: no collated index (nor, on PostgreSQL, the collation).
+  ASSERT_TRUE(db.Execute(pg ? "DROP COLLATION KPER_ES CASCADE" : "DROP INDEX EMP_EMPLLAVE5_ES")) << db.error().message;
+  const std::string index = pg ? "pg_indexes WHERE indexname = 'emp_empllave5_es'"
+                               : "sqlite_master WHERE name = 'EMP_EMPLLAVE5_ES'";
+  ASSERT_EQ(CountRows(index), 0);
+  ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
+  EXPECT_EQ(CountRows(index), 1);
+  EXPECT_EQ(CountRows("EMP WHERE APELLIDO COLLATE KPER_ES >= 'a'"), demo::kEmployees + 1);
+}
+
 TEST_F(FirstRunTest, TheAdministratorIsAskedForWithThePasswordTwice) {
   std::string error;
   ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;

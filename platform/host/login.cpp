@@ -104,6 +104,7 @@ bool StartSession(const std::string& user, const HostSettings& settings, std::st
   if (!SetUserContext(user, settings.application))
     return fail("El usuario " + CLIP(user) + " no existe o no está activo.");
   GLO.USUARIO = KVF.USUARIO;
+  GLO.PATHDLL = settings.formats_folder.string();
 
   CIA.Clear();
   int rc = 0;

@@ -93,6 +93,7 @@ TEST_F(LoginTest, CancellingEndsTheLogin) {
 
 TEST_F(LoginTest, TheSessionTakesTheUsersContextAndTheCompany) {
   HostSettings s;
+  s.formats_folder = "/srv/kper/formatos";
   std::string error;
   ASSERT_TRUE(StartSession("ana", s, &error)) << error;
   EXPECT_EQ(KVF.USUARIO, "ANA");
@@ -104,6 +105,7 @@ TEST_F(LoginTest, TheSessionTakesTheUsersContextAndTheCompany) {
   EXPECT_EQ(KVF.COMPANIA, "01");
   EXPECT_EQ(GLO.EMPRESA, "Manufacturas Andinas S.A.S.");
   EXPECT_FALSE(CLIP(KVF.CNFOPCION.str()).empty());
+  EXPECT_EQ(GLO.PATHDLL, "/srv/kper/formatos");
 
   s.company = "02";
   s.application = "RRHH";

@@ -153,6 +153,8 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
   std::string application = Trimmed(file.Get(kSettingsSection, "Aplicacion"));
   if (!application.empty()) s.application = application;
   s.company = Trimmed(file.Get(kSettingsSection, "Compania"));
+  fs::path formats = Trimmed(file.Get(kSettingsSection, "CarpetaFormatos"));
+  s.formats_folder = (formats.empty() ? s.data_folder / "formatos" : s.data_folder / formats).lexically_normal();
   return o;
 }
 

@@ -15,6 +15,8 @@
 //                 "Driver=SQLite3;Database=<data folder>/kper.db".
 //   application:  [KPER] Aplicacion; "NOMINA" (the security library's rights are kept per application).
 //   company:      [KPER] Compania; the first company of the database.
+//   formats folder: [KPER] CarpetaFormatos (relative to the data folder);
+//                 <data folder>/formatos. The print-format libraries (GLO.PATHDLL).
 //
 // The settings file is also the module's settings manager's (KPER_INIT is
 // handed it), so the browses' saved queries live beside these entries.
@@ -36,6 +38,7 @@ struct HostSettings {
   std::string connection;
   std::string application = kDefaultApplication;
   std::string company;  // blank: the first company of the database
+  std::filesystem::path formats_folder;  // the print-format libraries
   // Whether the connection is the embedded default's driver (a file database
   // that the first run may fill on its own).
   bool Embedded() const;

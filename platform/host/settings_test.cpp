@@ -52,6 +52,7 @@ TEST_F(SettingsTest, DefaultsAreTheEmbeddedDatabaseInTheUsersDataFolder) {
   EXPECT_TRUE(o.settings.Embedded());
   EXPECT_EQ(o.settings.application, "NOMINA");
   EXPECT_EQ(o.settings.company, "");
+  EXPECT_EQ(o.settings.formats_folder, data / "formatos");
 
   ::setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
   EXPECT_EQ(Parse({}).settings.data_folder, root_ / "xdg" / "kper");
@@ -60,13 +61,15 @@ TEST_F(SettingsTest, DefaultsAreTheEmbeddedDatabaseInTheUsersDataFolder) {
 TEST_F(SettingsTest, TheCommandLineGoesBeforeTheSettingsFileWhichGoesBeforeTheDefaults) {
   fs::path data = root_ / "datos";
   Write(data / "kper.ini",
-        "[KPER]\nConexion=Driver=PostgreSQL Unicode;Server=db;Database=kper;\nAplicacion=RRHH\nCompania=02\n");
+        "[KPER]\nConexion=Driver=PostgreSQL Unicode;Server=db;Database=kper;\nAplicacion=RRHH\nCompania=02\n"
+        "CarpetaFormatos=fmt/caja\n");
   HostOptions o = Parse({"--data", data.string()});
   EXPECT_EQ(o.settings.data_folder, data);
   EXPECT_EQ(o.settings.connection, "Driver=PostgreSQL Unicode;Server=db;Database=kper;");
   EXPECT_FALSE(o.settings.Embedded());
   EXPECT_EQ(o.settings.application, "RRHH");
   EXPECT_EQ(o.settings.company, "02");
+  EXPECT_EQ(o.settings.formats_folder, data / "fmt" / "caja");  // relative to the data folder
 
   o = Parse({"--data", data.string(), "--connection", "Driver=SQLite3;Database=/tmp/x.db"});
   EXPECT_EQ(o.settings.connection, "Driver=SQLite3;Database=/tmp/x.db");

@@ -452,7 +452,7 @@ int ScriptedDisplay::OpenDocument(const std::string& path) {
 
 bool ScriptedDisplay::StartProgram(const std::vector<std::string>& argv) {
   started_.push_back(argv);
-  return true;
+  return start_program_result_;
 }
 
 }  // namespace kper::ui

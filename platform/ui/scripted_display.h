@@ -140,6 +140,8 @@ class ScriptedDisplay : public Display {
   Window* Current() const { return open_.empty() ? nullptr : open_.back(); }
   // What OpenDocument answers (default 42: opened).
   void set_open_document_result(int code) { open_document_result_ = code; }
+  // What StartProgram answers (default true: started); the program is recorded either way.
+  void set_start_program_result(bool started) { start_program_result_ = started; }
 
   // ---- Display
   void Open(Window& w) override;
@@ -195,6 +197,7 @@ class ScriptedDisplay : public Display {
   std::vector<std::string> stops_;
   std::string clipboard_;
   int open_document_result_ = 42;
+  bool start_program_result_ = true;
   Display* previous_ = nullptr;
   bool had_previous_ = false;
 };

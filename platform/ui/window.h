@@ -92,6 +92,7 @@ struct Control {
   int items = 15;                    // list: rows it shows at once
   int sort_column = 0;               // list: the column its rows are sorted by (0: none), shown on its header
   bool sort_descending = false;
+  int columns = 0;                   // group: its buttons in a grid of this many columns, row by row (0: one row)
 
   std::string icon;
   std::string tip;
