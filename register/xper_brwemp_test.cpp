@@ -441,7 +441,10 @@ TEST_F(BrwEmpTest, TheMenusEmployeeFormChangesOnlyWithTheBrowsesChangeRight) {
     ScriptedDisplay d;
     d.In(kBrowse).Press("?BUTTON8");
     d.In("Datos Complementarios para Empleado").Press("?Button2");
-    d.In(kForm).Type("?EMP:NOMBRE", "Ana María").Press("?OK");
+    if (c.change)
+      d.In(kForm).Type("?EMP:NOMBRE", "Ana María").Press("?OK");
+    else  // a view takes no typing: OK only closes it
+      d.In(kForm).Press("?OK");
     d.In("Datos Complementarios para Empleado").Press("?Close");
     if (c.change) {  // the browse's post-update sequence, once the menu returned
       d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo");

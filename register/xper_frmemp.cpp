@@ -10,6 +10,7 @@
 #include "history/kper_brwpfs.h"
 #include "history/xper_brwhsl.h"
 #include "platform/classlib/globals.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -40,6 +41,7 @@ std::string& EmployeeHistoryRecord() {
   thread_local std::string record;
   return record;
 }
+const bool kHistoryRecordReset = AddStateReset([] { EmployeeHistoryRecord().clear(); });
 
 // ---- the window
 

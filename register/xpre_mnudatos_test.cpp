@@ -350,7 +350,7 @@ TEST_F(MnuDatosTest, ACompletedChangeIsKeptThroughALaterCancelledOpening) {
     Current();
     ScriptedDisplay d;
     d.In(kMenu).Press("?Button2");
-    d.In("Registro de Empleados").Type("?EMP:NOMBRE", "Otra").Press("?OK");  // OK closes a view
+    d.In("Registro de Empleados").Press("?OK");  // a view takes no typing; OK closes it
     d.In(kMenu).Press("?Close");
     RunMenu();
     EXPECT_TRUE(d.Done()) << d.Remaining();

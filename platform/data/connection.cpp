@@ -1,8 +1,10 @@
 #include "platform/data/connection.h"
 
+#include <fcntl.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/data/collation.h"
+#include "platform/data/connection_string.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
@@ -108,71 +111,28 @@ bool ParseTimeText(const std::string& s, Time& out) {
   return true;
 }
 
-bool ContainsKey(const std::string& cs, const std::string& key) {
-  std::string upper = UPPER(cs);
-  std::string k = UPPER(key) + "=";
-  std::size_t pos = 0;
-  while ((pos = upper.find(k, pos)) != std::string::npos) {
-    if (pos == 0 || upper[pos - 1] == ';' || upper[pos - 1] == ' ') return true;
-    ++pos;
-  }
-  return false;
-}
-
-std::string StripKey(const std::string& cs, const std::string& key) {
-  std::string out;
-  std::size_t start = 0;
-  while (start <= cs.size()) {
-    std::size_t end = cs.find(';', start);
-    if (end == std::string::npos) end = cs.size();
-    std::string part = cs.substr(start, end - start);
-    std::size_t eq = part.find('=');
-    std::string name = UPPER(CLIP(LEFT(part.substr(0, eq == std::string::npos ? part.size() : eq))));
-    if (!part.empty()) {
-      if (name == UPPER(key))
-        out += part.substr(0, eq + 1) + "*****;";
-      else
-        out += part + ";";
-    }
-    start = end + 1;
-  }
-  return out;
-}
-
-// The "name=value" pairs of a connection string.
-std::vector<std::string> Pairs(const std::string& cs) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < cs.size()) {
-    std::size_t end = cs.find(';', start);
-    if (end == std::string::npos) end = cs.size();
-    out.push_back(cs.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-// Whether a pair names the key (names compare without regard to case); `value` gets its value.
-bool Names(const std::string& pair, const std::string& key, std::string* value = nullptr) {
-  std::size_t eq = pair.find('=');
-  if (eq == std::string::npos || UPPER(CLIP(LEFT(pair.substr(0, eq)))) != UPPER(key)) return false;
-  if (value) *value = pair.substr(eq + 1);
-  return true;
-}
+bool ContainsKey(const std::string& cs, const std::string& key) { return HasConnectionKey(cs, key); }
 
 // The value of a key of a connection string ("Database=/x/kper.db"), or "".
-std::string KeyValue(const std::string& cs, const std::string& key) {
-  std::string value;
-  for (const std::string& pair : Pairs(cs))
-    if (Names(pair, key, &value)) return value;
-  return "";
+std::string KeyValue(const std::string& cs, const std::string& key) { return ConnectionValue(cs, key); }
+
+// The embedded driver would create a missing database file readable by
+// everyone, and its journals after it: the file is made first, for its owner
+// only. Answers the file when this call made it.
+std::string CreatePrivateDatabaseFile(const std::string& cs) {
+  std::string database = KeyValue(cs, "Database");
+  if (database.empty() || database == ":memory:" || database.rfind("file:", 0) == 0) return "";
+  int fd = ::open(database.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return "";  // there already, or its folder is missing: the driver says which
+  ::close(fd);
+  return database;
 }
 
 // The connection string without a key.
 std::string RemoveKey(const std::string& cs, const std::string& key) {
   std::string out;
-  for (const std::string& pair : Pairs(cs))
-    if (!Names(pair, key) && !CLIP(pair).empty()) out += pair + ";";
+  for (const ConnectionPair& pair : ParseConnectionString(cs))
+    if (UPPER(pair.key) != UPPER(key)) out += pair.text + ";";
   return out;
 }
 
@@ -623,6 +583,7 @@ bool Connection::Open(const std::string& connection_string) {
     return false;
   }
   SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
+  std::string created = dialect_ == Dialect::kSQLite ? CreatePrivateDatabaseFile(connection_string) : "";
   SQLRETURN rc;
   if (NarrowApi(dialect_)) {
     rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()), static_cast<SQLSMALLINT>(cs.size()),
@@ -636,6 +597,7 @@ bool Connection::Open(const std::string& connection_string) {
     ReadDiagnostics(SQL_HANDLE_DBC, dbc, error_, dialect_);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
     if (dialect_ == Dialect::kSQLite) ExplainMissingFolder(connection_string, error_);
+    if (!created.empty()) std::remove(created.c_str());
     return false;
   }
   dbc_ = dbc;
@@ -697,10 +659,7 @@ void Connection::Close() {
   ++generation_;
 }
 
-std::string Connection::Describe() const {
-  std::string s = StripKey(connection_string_, "PWD");
-  return StripKey(s, "Password");
-}
+std::string Connection::Describe() const { return MaskPasswords(connection_string_); }
 
 bool Connection::Execute(const std::string& sql) {
   Statement st(*this);

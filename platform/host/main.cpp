@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (options->help) {
-    std::cout << Usage();
+    std::cout << Usage() << "\n" << ScreenshotHelp();
     return kExitOk;
   }
   try {

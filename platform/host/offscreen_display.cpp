@@ -93,7 +93,13 @@ ui::ClerkAction OffscreenDisplay::WaitAction(ui::Window& w) {
         a.field = tab;
         return a;
       }
-      std::cerr << "kper: la ventana «" << w.title() << "» no tiene la pestaña " << plan_.tab << "\n";
+      std::string tabs;
+      for (const auto& c : w.controls())
+        if (c->kind == ui::ControlKind::kTab) tabs += (tabs.empty() ? "" : ", ") + ("«" + WithoutMnemonic(c->text) + "»");
+      tab_missing_ = "la ventana «" + w.title() + "» no tiene la pestaña «" + plan_.tab + "»" +
+                     (tabs.empty() ? std::string(" (no tiene pestañas)") : " (sus pestañas: " + tabs + ")");
+      a.kind = K::kClose;
+      return a;
     }
     if (!plan_.png.empty()) {
       shot_taken_ = qt_.Screenshot(w, plan_.png);

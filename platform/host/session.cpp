@@ -152,17 +152,17 @@ int RunDesktop(const HostSettings& settings) {
   SetDataFolder(settings.data_folder);
   std::string error;
   if (!OpenDatabase(settings, &error)) return Fail(error);
-  if (!settings.Embedded() && !HasSchema())
+  if (!settings.default_database && !HasSchema())
     return Fail("La base de datos " + data::Connection::Main().Describe() +
                 " no tiene las tablas del sistema.|Créelas con kper --init-db --admin USUARIO.");
   DatabaseReport report;
-  if (!PrepareDatabase(settings.Embedded(), &report, &error)) return Fail(error);
+  if (!PrepareDatabase(settings.default_database, &report, &error)) return Fail(error);
   if (!HasUsers()) {
     if (!settings.Embedded())
       return Fail("La base de datos no tiene usuarios.|Cree el administrador con kper --init-db --admin USUARIO.");
     if (!AskAdministrator()) return Fail("No se creó el administrador: el programa termina.");
   }
-  std::optional<std::string> user = Login("Base de datos: " + data::Connection::Main().Describe());
+  std::optional<std::string> user = Login(DatabaseStatus(settings));
   if (!user) {
     std::cerr << "kper: ingreso no realizado\n";
     return kExitFailed;
@@ -190,7 +190,7 @@ int InitDatabase(const HostSettings& settings, const std::string& admin, std::is
       return fail("falta la contraseña del administrador (" + std::string(kAdminPasswordVariable) +
                   " o la entrada estándar)");
   }
-  if (!OpenDatabase(settings, &error)) return fail(error);
+  if (!OpenDatabase(settings, &error, true)) return fail(error);
   DatabaseReport report;
   if (!PrepareDatabase(true, &report, &error)) return fail(error);
   out << "kper: " << data::Connection::Main().Describe() << ": " << report.created.size() << " tablas creadas";
@@ -213,11 +213,11 @@ int InitDatabase(const HostSettings& settings, const std::string& admin, std::is
 bool OpenSessionFor(const HostSettings& settings, const std::string& user, std::string* error) {
   SetDataFolder(settings.data_folder);
   if (!OpenDatabase(settings, error)) return false;
-  if (!settings.Embedded() && !HasSchema()) {
+  if (!settings.default_database && !HasSchema()) {
     if (error) *error = "La base de datos no tiene las tablas del sistema: créelas con kper --init-db.";
     return false;
   }
-  if (!PrepareDatabase(settings.Embedded(), nullptr, error)) return false;
+  if (!PrepareDatabase(settings.default_database, nullptr, error)) return false;
   std::string who = CLIP(user).empty() ? FirstAdministrator() : CLIP(user);
   if (who.empty()) {
     if (error) *error = "La base de datos no tiene administradores: créelo con kper --init-db --admin USUARIO.";

@@ -12,6 +12,7 @@
 #include "platform/data/registry.h"
 #include "platform/data/view.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -451,6 +452,23 @@ void EnsureSuiteWindows() {
   static std::once_flag once;
   std::call_once(once, RegisterSuiteWindows);
 }
+
+// The calls recorded so far go, and a window a caller replaced goes back to
+// the one the process started with (the first reset runs before any test does).
+const bool kSiblingsReset = AddStateReset([] {
+  {
+    std::lock_guard<std::mutex> lock(g_entries_mutex);
+    g_entries.clear();
+  }
+  EnsureSuiteWindows();
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  static const std::map<std::string, SiblingWindow> initial_windows = r.windows;
+  static const std::set<std::string> initial_lookups = r.lookups;
+  r.windows = initial_windows;
+  r.lookups = initial_lookups;
+  r.calls.clear();
+});
 
 }  // namespace
 
