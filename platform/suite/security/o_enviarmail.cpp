@@ -12,6 +12,7 @@
 #include "platform/report/page_renderer.h"
 #include "platform/runtime/ascii_file.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/kvf77_report.h"
@@ -24,6 +25,7 @@ namespace {
 
 std::mutex g_settings_mutex;
 std::string g_settings_file;
+const bool kResetRegistered = AddStateReset([] { SetSuiteSettingsFile(""); });
 
 constexpr const char* kCaption = "Enviar por Correo";
 

@@ -8,6 +8,7 @@
 #include "platform/classlib/window_manager.h"
 #include "platform/report/page_renderer.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/kvf77_report.h"
@@ -148,6 +149,7 @@ class DeviceDialog : public classlib::WindowManager {
 
 std::mutex g_counts_mutex;
 std::vector<PageCountRecord> g_counts;
+const bool kCountsResetRegistered = AddStateReset([] { ClearPageCounts(); });
 
 }  // namespace
 
