@@ -617,6 +617,9 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     case ControlKind::kProgress: {
       auto* bar = new QProgressBar(host);
       bar->setRange(0, 100);
+      // A thermometer: the window says the percentage where it wants it.
+      bar->setTextVisible(false);
+      bar->setMinimumWidth(bar->fontMetrics().averageCharWidth() * 40);
       w = bar;
       break;
     }

@@ -181,6 +181,12 @@ class Window {
   // it takes input in a window opened for viewing.
   bool IsReadOnly(int feq) const;
 
+  // The window's timer in hundredths of a second (0: none): while it runs, the
+  // display hands the loop a timer action each time it passes without the
+  // clerk doing anything, which Apply turns into a Timer event.
+  void SetTimer(int hundredths) { timer_ = hundredths > 0 ? hundredths : 0; }
+  int timer() const { return timer_; }
+
   // Status bar: zone 1 is the first.
   void SetStatus(int zone, const std::string& text);
   std::string Status(int zone) const;
@@ -249,6 +255,7 @@ class Window {
   bool open_ = false;
   bool view_only_ = false;
   unsigned revision_ = 0;
+  int timer_ = 0;
 };
 
 // A list cell as the clerk sees it: the source's raw value formatted by the
