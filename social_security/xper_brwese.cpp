@@ -64,17 +64,20 @@ class BrwEse : public ProcedureFrame {
     w.SetReadOnly(month_, true);
     period_lookup_ = w.AddButton("?CallLookup", "...");
     browse_ = w.AddList("?Browse:1", kListFormat, nullptr);
-    w.AddText("?String5", "|==== Operaciones Con Novedades ====|");
-    InsertButton = w.AddButton("?Insert:3", "&Matricular", "A.ICO");
-    ChangeButton = w.AddButton("?Change:3", "&Cambiar Salario", "c.ico");
-    DeleteButton = w.AddButton("?Delete:3", "&Borrar", "b.ico");
-    transfer_ = w.AddButton("?Button7", "Traslado");
-    retire_ = w.AddButton("?Button8", "Retiro de Empresa", "b.ico");
-    centre_ = w.AddButton("?Button13", "Cambios Centros de Trabajo");
-    novelties_ = w.AddButton("?Button9", "Consultar Novedades ");
-    w.AddText("?String4", "<=== Operaciones sin Generacion de Novedades ===>");
-    change_ = w.AddButton("?Button11", "Cambiar", "c.ico");
-    insert_ = w.AddButton("?Button12", "Insertar", "A.ICO");
+    // Each label above its buttons.
+    int with_novelties = w.AddGroup("?Group1", "");
+    w.AddText("?String5", "|==== Operaciones Con Novedades ====|", with_novelties);
+    InsertButton = w.AddButton("?Insert:3", "&Matricular", "A.ICO", with_novelties);
+    ChangeButton = w.AddButton("?Change:3", "&Cambiar Salario", "c.ico", with_novelties);
+    DeleteButton = w.AddButton("?Delete:3", "&Borrar", "b.ico", with_novelties);
+    transfer_ = w.AddButton("?Button7", "Traslado", "", with_novelties);
+    retire_ = w.AddButton("?Button8", "Retiro de Empresa", "b.ico", with_novelties);
+    centre_ = w.AddButton("?Button13", "Cambios Centros de Trabajo", "", with_novelties);
+    novelties_ = w.AddButton("?Button9", "Consultar Novedades ", "", with_novelties);
+    int without_novelties = w.AddGroup("?Group2", "");
+    w.AddText("?String4", "<=== Operaciones sin Generacion de Novedades ===>", without_novelties);
+    change_ = w.AddButton("?Button11", "Cambiar", "c.ico", without_novelties);
+    insert_ = w.AddButton("?Button12", "Insertar", "A.ICO", without_novelties);
     CancelButton = w.AddButton("?Close", "Salir", "Exits.ico");
     help_ = w.AddButton("?Help", "Ayuda", "Ayuda.ico");
     select_ = w.AddButton("?Select:2", "&Seleccionar", "select.ico");
@@ -82,7 +85,7 @@ class BrwEse : public ProcedureFrame {
     SecurityName = "Xper:BrwESE";
     Kind = WindowKind::kBrowse;
     UpdateBrowse = &list_;
-    for (data::TableBuffer* t : {&CAT, &CTR, &EMP, &PSS, &ESE, &NPS, &ESS, &SUC, &SER, &HSL, &TNM}) UseTable(*t);
+    for (data::TableBuffer* t : std::initializer_list<data::TableBuffer*>{&CAT, &CTR, &EMP, &PSS, &ESE, &NPS, &ESS, &SUC, &SER, &HSL, &TNM}) UseTable(*t);
     Controls = {"?GLO:ANO", "?GLO:MES", "?CallLookup", "?Insert:3", "?Change:3", "?Delete:3", "?Button7", "?Button8",
                 "?Button13", "?Button9", "?Close", "?Help", "?Select:2", "?Button11", "?Button12"};
     Procedures[1] = [] { CallSibling("QA1:BRWCAT", {GinText()}); };
