@@ -38,7 +38,8 @@ TEST_F(SalarioEseTest, ReportsTheMonthlySalaryAndDecidesTheIntegralSalary) {
     const char* integral;
     double hours_per_day, days_per_period;  // TNM afterwards
   } cases[] = {
-      {"1,500,000 on 15 days of 8 hours", 1500000, "QUI", "C", 0, "ORDINARIA", "INTEGRAL", "S", 30, 3000000, "N", 8, 15},
+      {"1,500,000 on 15 days of 8 hours", 1500000, "QUI", "C", 0, "ORDINARIA", "INTEGRAL", "S", 30, 3000000, "N", 8,
+       15},
       {"integral, raised by the factor", 1500000, "QUI", "C", 0, "INTEGRAL", "INTEGRAL", "S", 30, 3900000, "S", 8, 15},
       {"case and trailing blanks ignored, flag in lower case", 1500000, "QUI", "C", 0, "integral ", "INTEGRAL", "s",
        30, 3900000, "S", 8, 15},

@@ -85,7 +85,9 @@ class BrwEse : public ProcedureFrame {
     SecurityName = "Xper:BrwESE";
     Kind = WindowKind::kBrowse;
     UpdateBrowse = &list_;
-    for (data::TableBuffer* t : std::initializer_list<data::TableBuffer*>{&CAT, &CTR, &EMP, &PSS, &ESE, &NPS, &ESS, &SUC, &SER, &HSL, &TNM}) UseTable(*t);
+    for (data::TableBuffer* t :
+         std::initializer_list<data::TableBuffer*>{&CAT, &CTR, &EMP, &PSS, &ESE, &NPS, &ESS, &SUC, &SER, &HSL, &TNM})
+      UseTable(*t);
     Controls = {"?GLO:ANO", "?GLO:MES", "?CallLookup", "?Insert:3", "?Change:3", "?Delete:3", "?Button7", "?Button8",
                 "?Button13", "?Button9", "?Close", "?Help", "?Select:2", "?Button11", "?Button12"};
     Procedures[1] = [] { CallSibling("QA1:BRWCAT", {GinText()}); };

@@ -86,10 +86,12 @@ class FrmEsen : public ProcedureFrame {
     // Neither table nor field settings, and no audit log.
     LogsChanges = false;
     ReadsTableSettings = false;
-    for (data::TableBuffer* t : std::initializer_list<data::TableBuffer*>{&CTR, &EMP, &PSS, &ESE, &ESS, &ESV, &SER, &SUC, &HSL, &TNM}) UseTable(*t);
-    Controls = {"?ESE:EMP_SS",     "?CallLookup",   "?ESE:SUCURSAL", "?ESE:SERVICIO", "?Button5",      "?ESE:CODIGO_CT",
-                "?CallLookup:2",   "?ESE:SAL_REP",  "?ESE:SAL_ANT",  "?ESE:NPRDMAS",  "?ESE:COT_VOLAF", "?ESE:COT_VOLAP",
-                "?ESE:ESTADO",     "?OK",           "?Cancel",       "?Help"};
+    for (data::TableBuffer* t :
+         std::initializer_list<data::TableBuffer*>{&CTR, &EMP, &PSS, &ESE, &ESS, &ESV, &SER, &SUC, &HSL, &TNM})
+      UseTable(*t);
+    Controls = {"?ESE:EMP_SS",  "?CallLookup",    "?ESE:SUCURSAL",  "?ESE:SERVICIO", "?Button5",    "?ESE:CODIGO_CT",
+                "?CallLookup:2", "?ESE:SAL_REP",  "?ESE:SAL_ANT",   "?ESE:NPRDMAS",  "?ESE:COT_VOLAF",
+                "?ESE:COT_VOLAP", "?ESE:ESTADO",  "?OK",            "?Cancel",       "?Help"};
     InsertMessage = "Record Will Be Added";
     ChangeMessage = "Record Will Be Changed";
     Procedures[1] = [] { CallSibling("QA1:SLCESV"); };

@@ -8,6 +8,7 @@
 
 #include "platform/classlib/globals.h"
 #include "platform/runtime/picture.h"
+#include "platform/suite/liquidation/kliq.h"
 #include "platform/ui/scripted_display.h"
 #include "social_security/testing/affiliation_fixture.h"
 
@@ -57,8 +58,8 @@ TEST_F(FrmEsenTest, TheServiceDecidesTheWorkCentreAndTheContributions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.service);
     AddAffiliation(c.service, c.admin, "11", " ", "VIEJO");
-    ASSERT_TRUE(data::Connection::Main().Execute("UPDATE ESE SET COT_VOLAF = 1000, COT_VOLAP = 2000 WHERE SERVICIO = '" +
-                                                 std::string(c.service) + "'"));
+    ASSERT_TRUE(data::Connection::Main().Execute("UPDATE ESE SET COT_VOLAF = 1000, COT_VOLAP = 2000 WHERE SERVICIO = " +
+                                                 FNSQLFMT(c.service)));
     ScriptedDisplay d;
     d.In(kForm).Check([&c](ui::Window& w) {
       auto visible = [&w](const char* name) { return w.IsVisible(w.Feq(name)); };

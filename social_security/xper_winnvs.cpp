@@ -5,7 +5,8 @@
 namespace kper {
 
 void XPER_WINNVS() {
-  ShowNotAvailable("Novedades de Autoliquidacion por Empleado", "Las consultas de novedades de autoliquidación aún no están disponibles.");
+  ShowNotAvailable("Novedades de Autoliquidacion por Empleado",
+                   "Las consultas de novedades de autoliquidación aún no están disponibles.");
 }
 
 }  // namespace kper

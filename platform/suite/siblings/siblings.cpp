@@ -468,7 +468,7 @@ void RegisterSuiteWindows() {
   // administrators by branch and service (qa1_windows.h) and the work centres.
   for (NamedSiblingWindow& w : Qa1SocialSecurityWindows()) AddListedWindow(w.name, std::move(w.window));
   AddLookup("QA1:BRWCTR", {"Centros de Trabajo", "CTR",
-                           {{"Código", "CODIGO_CT", "@s7"}, {"Descripción", "DESCRIPCION", "@s40"},
+                           {{"Código", "CODIGO_CT", "@s7"}, {"Descripción", "DESCRIPCION", "@s50"},
                             {"Tarifa", "TARIFA", "@n8.3"}}, "CTRLLAVE"});
   AddWindow("DCM:CERTIFICADOS",
             ElsewhereWindow("Impresión de Certificaciones",
