@@ -549,7 +549,8 @@ void LoadSettings() {
 
 // The administrators the affiliations name, by service: health ("01"),
 // pensions ("02") and occupational risks ("03"), each with the employees'
-// codes of the staff table.
+// codes of the staff table; and those of the compensation funds ("04"), to
+// which no employee is affiliated yet.
 struct Administrator {
   const char *code, *staff_code, *name, *service;
 };
@@ -557,7 +558,8 @@ constexpr Administrator kAdministrators[] = {
     {"01", "EPS010", "EPS Sura", "01"},        {"02", "EPS005", "EPS Sanitas", "01"},
     {"03", "EPS037", "Nueva EPS", "01"},        {"04", "230301", "Porvenir", "02"},
     {"05", "230201", "Protección", "02"},       {"06", "231001", "Colfondos", "02"},
-    {"07", "14-23", "ARL Positiva", "03"},
+    {"07", "14-23", "ARL Positiva", "03"},      {"08", "", "Compensar", "04"},
+    {"09", "", "Comfama", "04"},
 };
 constexpr const char* kRiskAdministrator = "14-23";
 
@@ -604,7 +606,8 @@ void LoadSocialSecurity() {
   };
   const Service services[] = {{"01", "Salud", "S", 0, 12.5, {"ING", "RET", "TAE", "TDE", "VSP"}},
                               {"02", "Pensión", "P", 0, 16.0, {"ING", "RET", "TAE", "TDE", "VSP"}},
-                              {"03", "Riesgos Laborales", "R", 1, 0.522, {"ING", "RET", "VSP", "VCT"}}};
+                              {"03", "Riesgos Laborales", "R", 1, 0.522, {"ING", "RET", "VSP", "VCT"}},
+                              {"04", "Caja de Compensación Familiar", "C", 0, 4.0, {"ING", "RET", "TAE", "TDE", "VSP"}}};
   for (const Service& s : services) {
     SER.Clear();
     SER.SERVICIO = s.code;
