@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/picture.h"
@@ -90,6 +91,9 @@ struct Control {
   ListSource* source = nullptr;      // list: the queue it shows
   int selection = 0;                 // list: chosen row (1-based, 0 none); sheet: chosen tab (1-based)
   int items = 15;                    // list: rows it shows at once
+
+  // spin: the values its arrows step between (both ends included); none: unbounded.
+  std::optional<std::pair<double, double>> spin_range;
 
   std::string icon;
   std::string tip;
