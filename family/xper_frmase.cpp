@@ -67,6 +67,7 @@ class FrmAse : public ProcedureFrame {
   }
 
   int TakeAccepted() override {
+    CloseViewOnOk();
     int f = field();
     if (f == association_) {
       CodeCheck check = CheckCode(association_, ASE.ASOCIACION.IsBlank(), 1, ASO, ASO.ASOLLAVE,

@@ -94,6 +94,7 @@ class FrmDte : public ProcedureFrame {
   }
 
   int TakeAccepted() override {
+    CloseViewOnOk();
     int f = field();
     if (f == class_) {
       if (CheckCode(class_, DTE.CLASE_DOTA.IsBlank(), 1, CDT, CDT.CDTLLAVE, [] { CDT.CLASE_DOTA = DTE.CLASE_DOTA; },

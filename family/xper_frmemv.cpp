@@ -80,6 +80,7 @@ class FrmEmv : public ProcedureFrame {
   }
 
   int TakeAccepted() override {
+    CloseViewOnOk();
     int f = field();
     if (f == variable_) {
       if (CheckCode(variable_, EMV.VARIABLE_.IsBlank(), 1, VEP, VEP.VEPLLAVE, [] { VEP.VARIABLE_ = EMV.VARIABLE_; },
@@ -127,7 +128,7 @@ class FrmEmv : public ProcedureFrame {
 
   ui::Window window_;
   int variable_ = 0, lookup_ = 0, value_ = 0, value_button_ = 0, help_ = 0;
-  Date fecha_;  // LOC:FECHA: set only by the calendar
+  Date fecha_ = Date(0);  // LOC:FECHA: no date until the calendar is used
 };
 
 // ---- routines

@@ -49,6 +49,7 @@ class FrmFem : public ProcedureFrame {
   }
 
   int TakeAccepted() override {
+    CloseViewOnOk();
     if (field() == fund_) {
       if (CheckCode(fund_, FEM.FONDO.IsBlank(), 1, FNC, FNC.FNCLLAVE, [] { FNC.FONDO = FEM.FONDO; },
                     [] { FEM.FONDO = FNC.FONDO; }) == CodeCheck::kCancelled)

@@ -61,6 +61,7 @@ class FrmOgr : public ProcedureFrame {
   }
 
   int TakeAccepted() override {
+    CloseViewOnOk();
     int f = field();
     if (f == grouping_) {
       CodeCheck check = CheckCode(grouping_, OGR.AGRUPACION.IsBlank(), 1, AGR, AGR.AGRLLAVE,

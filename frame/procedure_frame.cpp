@@ -353,6 +353,11 @@ int ProcedureFrame::LookupButton(int number, const std::function<void()>& prime,
   return response;
 }
 
+void ProcedureFrame::CloseViewOnOk() {
+  if (field() == OkButton && OkButton && Request == kViewRecord && !BatchProcessing)
+    window().Post(ui::EventKind::kCloseWindow);
+}
+
 ProcedureFrame::CodeCheck ProcedureFrame::CheckCode(int feq, bool blank, int number, data::TableBuffer& table,
                                                     data::KeyRef key, const std::function<void()>& prime,
                                                     const std::function<void()>& take) {

@@ -252,6 +252,10 @@ class ProcedureFrame : public classlib::WindowManager {
   // The same from a lookup button, refreshing the window afterwards.
   int LookupButton(int number, const std::function<void()>& prime, const std::function<void()>& take);
 
+  // In a form opened for viewing, whose OK is no OK control: its accepted
+  // OK button closes the window (answering cancelled).
+  void CloseViewOnOk();
+
   // A coded field accepted: blank and not required, nothing is read
   // (kSkipped); otherwise `prime` puts its code into the looked-up table and
   // the row is read by `key` (kFound); a missing row opens the window
