@@ -56,9 +56,9 @@ class BrwDte : public ProcedureFrame {
     w.SetTitle("Dotación");
     w.AddString("?GLO:EMPLEADO", GLO.EMPLEADO, "@s20");
     w.AddString("?GLO:NOMBRE", GLO.NOMBRE, "@s35");
-    w.AddText("?PROMPT:MnjEstrucADM", "Indica si maneja dotacion por Estructura Administrativa ===> Kdot:MnjEstrucADM");
+    w.AddPrompt("?Kdot:MnjEstrucADM:PROMPT", "Indica si maneja dotacion por Estructura Administrativa ===> Kdot:MnjEstrucADM");
     w.AddString("?Kdot:MnjEstrucADM", mnj_estruc_adm_, "@s5");
-    w.AddText("?PROMPT:EstrucADM", "Indica la Estructura Administrativa ===> Kdot:EstrucADM");
+    w.AddPrompt("?Kdot:EstrucADM:PROMPT", "Indica la Estructura Administrativa ===> Kdot:EstrucADM");
     w.AddString("?Kdot:EstrucADM", estruc_adm_, "@s20");
     int sheet = w.AddSheet("?CurrentTab");
     int tab = w.AddTab("?Tab:1", "Por &Empleado", sheet);
