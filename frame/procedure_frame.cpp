@@ -68,7 +68,7 @@ int ProcedureFrame::Init() {
 
   if (Kind == WindowKind::kForm) {
     FillFieldQueue();
-    if ((rc = TableSettings()) != 0) return rc;
+    if (ReadsTableSettings && (rc = TableSettings()) != 0) return rc;
   }
   ControlRightsPass();
   window().Alert(ui::kAltF11);
@@ -89,6 +89,7 @@ int ProcedureFrame::ProcedureRightsCheck() {
   KVF.PROCESO = SecurityName;
   if (O_VERIFI(KVF.USUARIO.str(), KVF.APLICACION.str(), SecurityName) == 0) return kRefusedBySecurity;
   RightsSum = static_cast<uint8_t>(KVF.A_ADI + KVF.A_MOD + KVF.A_BOR + KVF.A_VERONLY);
+  ChangeRight = KVF.A_MOD;
   return 0;
 }
 

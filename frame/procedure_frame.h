@@ -173,6 +173,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // Steps a few procedures leave out.
   bool LogsChanges = true;  // false: the browse that opens the form writes its log
+  bool ReadsTableSettings = true;  // false: a form reads only its log setting (no refusal, no field settings)
   bool UsesResizer = true;
   bool ShowsActionMessage = true;
   bool RunViewsWithoutRights = true;  // the dispatcher turns a request into 6 when RightsSum is 0
@@ -184,6 +185,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // ---- the state of one run
   uint8_t RightsSum = 0;    // the four action rights after the security check (8-bit sum); 0: none
+  uint8_t ChangeRight = 0;  // KVF.A_MOD as the security check left it
   std::string LogSetting;   // a form's log setting, 18 characters; blank: no audit log
   std::string BeforeImage;  // the form's record when it opened (blank on an insert)
   std::string AfterImage;   // the form's record when it closed

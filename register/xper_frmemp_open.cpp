@@ -75,9 +75,11 @@ int EmployeeForm::Init() {
   if (!CLIP(CdgCcf).empty() && CLIP(EMP.CDG_CCF.str()).empty()) EMP.CDG_CCF = CLIP(CdgCcf);
 
   CodigoAloha = Cut(LEERVSV("Emp:CodigoAloha", 0, "Manejar Codigo para software Aloha", "Alfanumerica", "N"), 4);
-  for (int f : {lookup17_, Prompt("?EMP:TERCERO"), tercero_}) window_.Hide(f);
+  // The profile's description goes with its entry: no empty row is left.
+  const int aloha[] = {lookup17_, Prompt("?EMP:TERCERO"), tercero_, window_.Feq("?LOC:DESCALOHA")};
+  for (int f : aloha) window_.Hide(f);
   if (UPPER(CLIP(CodigoAloha)) == "S")
-    for (int f : {lookup17_, Prompt("?EMP:TERCERO"), tercero_}) window_.Unhide(f);
+    for (int f : aloha) window_.Unhide(f);
 
   CtrolDocto = Cut(LEERVSV("Emp:CtrolDocto", 0, "Control documento", "Alfanumerica", "N"), 5);
   if (CLIP(CtrolDocto) == "S") {

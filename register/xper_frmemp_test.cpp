@@ -184,10 +184,13 @@ TEST_F(FrmEmpTest, ViewOpensNoLookupSavesNothingAndAnswersCancelled) {
   std::size_t calls = SiblingWindowCalls().size();
   ScriptedDisplay d;
   d.In(kForm)
-      .Type("?EMP:CIUDAD", "99999")  // a missing city: no lookup in a view, the focus stays
-      .Check([](ui::Window& w) { EXPECT_EQ(w.focus(), w.Feq("?EMP:CIUDAD")); })
-      .Type("?EMP:APELLIDO", "Otro")
-      .Press("?OK");                 // OK closes a form opened for viewing
+      .Check([](ui::Window& w) {
+        // A view takes no value: nothing typed to look up or to save.
+        EXPECT_TRUE(w.view_only());
+        for (const char* f : {"?EMP:CIUDAD", "?EMP:APELLIDO", "?EMP:SEXO", "?EMP:E_MAIL2", "?EMP:JORNADA"})
+          EXPECT_TRUE(w.IsReadOnly(w.Feq(f))) << f;
+      })
+      .Press("?OK");  // OK closes a form opened for viewing
   EXPECT_EQ(Open(kViewRecord), kRequestCancelled);
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(SiblingWindowCalls().size(), calls);

@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/classlib/globals.h"
 #include "platform/data/testing/test_database.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/testing/rights.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/tables/emp.h"
 #include "platform/ui/window.h"
@@ -36,6 +38,16 @@ class RecordsFixture : public DatabaseTest {
   }
 
   static void Put(data::TableBuffer& t) { ASSERT_EQ(t.Insert(), 0) << t.label() << " " << t.FileError(); }
+  // A row of fields given by name: Put(CDT, {{"CLASE_DOTA", "OVEROL"}, {"IND_AUTOMATICA", "1"}}).
+  static void Put(data::TableBuffer& t, const std::vector<std::pair<std::string, std::string>>& fields) {
+    t.Clear();
+    for (const auto& [name, value] : fields) {
+      int f = t.info().FieldIndex(name);
+      ASSERT_GE(f, 0) << t.label() << " has no " << name;
+      t.SetValue(f, data::Value::Text(Utf8ToCp1252(value)));
+    }
+    Put(t);
+  }
 
   static void AddEmployee(const char* code, const char* surnames, const char* names, const char* document) {
     EMP.Clear();

@@ -66,6 +66,8 @@ class BrowseClass : public ui::ListSource {
   void SetColors(int column, ui::CellColors colors);
 
   // ---- sort orders (numbered from 1 in the order added)
+  // A key's texts, and an expression's, order as a Spanish reader expects
+  // (data/collation.h); a locator finds by the same rule.
   int AddSortOrder(data::KeyRef key);
   // An order by a key whose first `held` components a range keeps constant
   // (a satellite's employee code): the list orders, and its locator locates,
