@@ -1,5 +1,6 @@
 #include "family/xper_brwase.h"
 
+#include "family/current_employee.h"
 #include "family/xper_frmase.h"
 #include "frame/exports.h"
 #include "frame/procedure_frame.h"
@@ -88,8 +89,7 @@ class BrwAse : public ProcedureFrame {
     list_brw_.AddField(ASE.EMPLEADO);
     int order = list_brw_.AddSortOrder(ASE.ASELLAVE, 1);
     list_brw_.AddLocator(order, 0, ASE.ASOCIACION, classlib::BrowseClass::LocatorKind::kStep);
-    int employee = EMP.info().FieldIndex("EMPLEADO");
-    list_brw_.AddRange(ASE.info().FieldIndex("EMPLEADO"), [employee] { return EMP.GetValue(employee); });
+    RangeOnCurrentEmployee(list_brw_, ASE, "EMPLEADO");
     list_brw_.InsertControl = InsertButton;
     list_brw_.ChangeControl = ChangeButton;
     list_brw_.DeleteControl = DeleteButton;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "family/current_employee.h"
 #include "family/xper_frmdte.h"
 #include "frame/exports.h"
 #include "frame/procedure_frame.h"
@@ -107,8 +108,7 @@ class BrwDte : public ProcedureFrame {
     list_brw_.AddField(CDT.CLASE_DOTA);
     int order = list_brw_.AddSortOrder(DTE.DTELLAVE, 1);
     list_brw_.AddLocator(order, 0, DTE.CLASE_DOTA, classlib::BrowseClass::LocatorKind::kStep);
-    int employee = EMP.info().FieldIndex("EMPLEADO");
-    list_brw_.AddRange(DTE.info().FieldIndex("EMPLEADO"), [employee] { return EMP.GetValue(employee); });
+    RangeOnCurrentEmployee(list_brw_, DTE, "EMPLEADO");
     list_brw_.InsertControl = InsertButton;
     list_brw_.ChangeControl = ChangeButton;
     list_brw_.DeleteControl = DeleteButton;

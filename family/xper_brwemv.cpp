@@ -1,5 +1,6 @@
 #include "family/xper_brwemv.h"
 
+#include "family/current_employee.h"
 #include "family/xper_frmemv.h"
 #include "frame/exports.h"
 #include "frame/procedure_frame.h"
@@ -92,8 +93,7 @@ class BrwEmv : public ProcedureFrame {
     list_brw_.AddField(EMV.EMPLEADO);
     int order = list_brw_.AddSortOrder(EMV.EMVLLAVE, 1);
     list_brw_.AddLocator(order, locator_, EMV.VARIABLE_);
-    int employee = EMP.info().FieldIndex("EMPLEADO");
-    list_brw_.AddRange(EMV.info().FieldIndex("EMPLEADO"), [employee] { return EMP.GetValue(employee); });
+    RangeOnCurrentEmployee(list_brw_, EMV, "EMPLEADO");
     list_brw_.InsertControl = InsertButton;
     list_brw_.ChangeControl = ChangeButton;
     list_brw_.DeleteControl = DeleteButton;

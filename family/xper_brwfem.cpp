@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "family/current_employee.h"
 #include "family/xper_frmfem.h"
 #include "frame/exports.h"
 #include "frame/procedure_frame.h"
@@ -77,8 +78,7 @@ class BrwFem : public ProcedureFrame {
     list_brw_.AddField(FNC.FONDO);
     int order = list_brw_.AddSortOrder(FEM.FEMLLAVE, 1);
     list_brw_.AddLocator(order, 0, FEM.FONDO, classlib::BrowseClass::LocatorKind::kStep);
-    int employee = EMP.info().FieldIndex("EMPLEADO");
-    list_brw_.AddRange(FEM.info().FieldIndex("EMPLEADO"), [employee] { return EMP.GetValue(employee); });
+    RangeOnCurrentEmployee(list_brw_, FEM, "EMPLEADO");
     list_brw_.InsertControl = InsertButton;
     list_brw_.ChangeControl = ChangeButton;
     list_brw_.DeleteControl = DeleteButton;

@@ -1,5 +1,6 @@
 #include "family/xper_brwogr.h"
 
+#include "family/current_employee.h"
 #include "family/xper_frmogr.h"
 #include "frame/exports.h"
 #include "frame/procedure_frame.h"
@@ -67,8 +68,7 @@ class BrwOgr : public ProcedureFrame {
     list_brw_.AddField(AGR.AGRUPACION);
     int order = list_brw_.AddSortOrder(OGR.OGRLLAVE, 1);
     list_brw_.AddLocator(order, locator_, OGR.AGRUPACION);
-    int employee = EMP.info().FieldIndex("EMPLEADO");
-    list_brw_.AddRange(OGR.info().FieldIndex("OFICIO"), [employee] { return EMP.GetValue(employee); });
+    RangeOnCurrentEmployee(list_brw_, OGR, "OFICIO");
     list_brw_.SetFilter("(ogr:tipo = 'E')");
     list_brw_.InsertControl = InsertButton;
     list_brw_.ChangeControl = ChangeButton;
