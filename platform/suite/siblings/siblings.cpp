@@ -163,6 +163,20 @@ class SiblingLookup : public ProcedureFrame {
       int f = table.info().FieldIndex(field);
       if (f >= 0) ranges_.emplace_back(f, table.GetValue(f));
     }
+    if (definition.start_at_primed) {
+      // The primed values of the order's components (those the range fixes are not ordered by).
+      int key = table.info().KeyIndex(definition.key);
+      if (key < 0) key = table.info().unique_key;
+      bool primed = false;
+      for (const auto& c : table.info().keys[static_cast<std::size_t>(key)].components) {
+        bool ranged = std::any_of(ranges_.begin(), ranges_.end(), [&c](const auto& r) { return r.first == c.field; });
+        if (ranged) continue;
+        data::Value v = table.GetValue(c.field);
+        if (!v.IsNull() && !(v.type == data::Value::Type::kText && CLIP(v.s).empty())) primed = true;
+        start_.push_back(std::move(v));
+      }
+      if (!primed) start_.clear();
+    }
   }
 
  protected:
@@ -203,6 +217,11 @@ class SiblingLookup : public ProcedureFrame {
     list_.SelectControl = select_;
     // Opened for viewing (the caller has no rights): nothing to choose.
     if (!list_.Selecting) window_.Hide(select_);
+    if (!start_.empty()) {
+      list_.ResetSort(false);
+      list_.ApplyFilter();
+      list_.ResetQueueAt(start_);
+    }
     return 0;
   }
 
@@ -213,6 +232,7 @@ class SiblingLookup : public ProcedureFrame {
   data::View view_;
   LookupList list_;
   std::vector<std::pair<int, data::Value>> ranges_;
+  std::vector<data::Value> start_;  // where a primed list opens
   std::string locate_;
   int locator_prompt_ = 0, locator_ = 0, browse_ = 0, select_ = 0, close_ = 0;
 };
@@ -352,13 +372,13 @@ void RegisterEmployeeRecordWindows() {
   AddLookup("TB2:BRWASO", {"Asociaciones", "ASCP",
                            {{"Asociación", "ASOCIACION", "@s4"}, {"Descripción", "ASO:DESCRIPCION", "@s30"},
                             {"Concepto", "CONCEPTO", "@s4"}, {"Descripción", "CPT:DESCRIPCION", "@s30"}},
-                           "ASCPLLAVE", {}, "", {},
+                           "ASCPLLAVE", {}, "", {}, false,
                            {{"ASO", {{"ASOCIACION", "ASOCIACION"}}}, {"CPT", {{"CONCEPTO", "CONCEPTO"}}}}});
   // Groupings with their values: the choice leaves the value in AGD and its grouping in AGR.
   AddLookup("TB2:BRWAGR", {"Agrupaciones", "AGD",
                            {{"Agrupación", "AGRUPACION", "@s20"}, {"Descripción", "AGR:DESCRIPCION", "@s30"},
                             {"Dato", "DATO", "@s20"}, {"Descripción", "DESCRIPCION", "@s30"}},
-                           "AGDLLAVE", {}, "", {}, {{"AGR", {{"AGRUPACION", "AGRUPACION"}}}}});
+                           "AGDLLAVE", {}, "", {}, false, {{"AGR", {{"AGRUPACION", "AGRUPACION"}}}}});
   AddLookup("TB3:BRWVEP", {"Variables de Empleado", "VEP",
                            {{"Variable", "VARIABLE_", "@s20"}, {"Tipo", "TIPO", "@s12"},
                             {"Descripción", "DESCRIPCION", "@s40"}}, "VEPLLAVE"});
@@ -380,6 +400,14 @@ void RegisterSuiteWindows() {
   AddLookup("KORG0:BRWDTX", {"Valores de la Estructura por Compañía", "DTX",
                              {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DTXLLAVE",
                              {"COMPANIA", "INDICE"}});
+  // The admitted pairs of the hierarchy: the caller's condition in
+  // GLO.FILTRO_OTRO ("INDICEHIJO = 'GRUPO'", built through FNSQLFMT), the
+  // list opened on the pair the caller primed.
+  AddLookup("KORG0:BRWDTUP", {"Jerarquía de la Estructura", "DTUP",
+                              {{"Nivel Padre", "INDICEPAPA", "@s20"}, {"Código Padre", "CODIGOPAPA", "@s20"},
+                               {"Nivel Hijo", "INDICEHIJO", "@s20"}, {"Código Hijo", "CODIGOHIJO", "@s20"},
+                               {"Compañía", "COMPANIA", "@s20"}},
+                              "DTUPLLAVE", {}, "", [] { return CLIP(GLO.FILTRO_OTRO.str()); }, true});
   // The catalogues the employee record codes refer to; each lists its table
   // by its code (cities by name) and leaves the chosen row in its buffer.
   AddLookup("GEN:BRWCIU", {"Ciudades", "CIU",

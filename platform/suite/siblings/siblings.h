@@ -31,7 +31,7 @@
 //
 //   RegisterLookup("TB2:BRWASO", {"Asociaciones", "ASCP",
 //                                 {{"Asociación", "ASOCIACION", "@s4"}, {"Descripción", "ASO:DESCRIPCION", "@s30"}},
-//                                 "ASCPLLAVE", {}, "", {}, {{"ASO", {{"ASOCIACION", "ASOCIACION"}}}}});
+//                                 "ASCPLLAVE", {}, "", {}, false, {{"ASO", {{"ASOCIACION", "ASOCIACION"}}}}});
 //
 // The suite's own windows are registered in RegisterSuiteWindows (siblings.cpp),
 // one line each, the first time any window is called or looked for.
@@ -136,6 +136,9 @@ struct LookupDefinition {
   // A condition of the installation (built by the module through FNSQLFMT, as
   // GLO:FILTRO_OTRO is), read when the window opens; empty: none.
   std::function<std::string()> sql_filter = {};
+  // When the caller primed the key of the list's order (any component not
+  // blank), the list opens on that row, or on the first after it.
+  bool start_at_primed = false;
   std::vector<LookupJoin> joins = {};
 };
 
