@@ -23,3 +23,4 @@
 #include "platform/suite/tables/documents.h"
 #include "platform/suite/tables/labour_history.h"
 #include "platform/suite/tables/emsp.h"
+#include "platform/suite/tables/emx.h"
