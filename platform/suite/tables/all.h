@@ -29,3 +29,4 @@
 #include "platform/suite/tables/ase.h"
 #include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/ogr.h"
+#include "platform/suite/tables/emx.h"
