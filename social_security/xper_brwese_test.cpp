@@ -27,6 +27,7 @@ using ui::ScriptedDisplay;
 constexpr const char* kBrowse = "Empleado por Entidad Administradora";
 constexpr const char* kPeriods = "Periodos de Autoliquidación";
 constexpr const char* kDateWindow = "Fecha";
+constexpr const char* kQueries = "Novedades de Autoliquidacion por Empleado";
 constexpr const char* kFormWithNovelties = "Registro de Empleados en Seguridad Social";
 constexpr const char* kForm = "Registro de Empleados en Seguridad Social sin Novedades";
 constexpr const char* kCombinations = "Administradoras, Sucursales y Servicios";
@@ -260,7 +261,8 @@ TEST_F(BrwEseTest, AYearTypedIsTakenWithTheHeldMonthOrChosenInTheLookup) {
 
 // "Traslado" asks the service for the transfer-out code first; the date
 // window cancelled, no affiliation form follows. "Retiro de Empresa" opens the
-// date window. The kind is blank again after each.
+// date window, "Consultar Novedades " the queries. The kind is blank again
+// after each.
 TEST_F(BrwEseTest, ATransferNeedsTheServicesCodeAndACancelledDateEndsIt) {
   AddAffiliation("01", "01", "11");
   AddAffiliation("03", "07", "11", " ", "11");
@@ -273,15 +275,17 @@ TEST_F(BrwEseTest, ATransferNeedsTheServicesCodeAndACancelledDateEndsIt) {
   d.In(kDateWindow).Press("?Close");
   d.In(kBrowse).Check([](ui::Window&) { EXPECT_TRUE(TIPO_NOVEDAD.IsBlank()); }).Press("?Button8");
   d.In(kDateWindow).Press("?Close");
+  d.In(kBrowse).Check([](ui::Window&) { EXPECT_TRUE(TIPO_NOVEDAD.IsBlank()); }).Press("?Button9");
+  d.In(kQueries).Press("?Close");
   d.In(kBrowse).Press("?Close");
   RunBrowse();
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(d.messages()[0].caption, "");
   EXPECT_EQ(d.messages()[0].icon, ui::Icon::kQuestion);
-  // Only the date windows opened besides the browse.
+  // Only the date windows and the queries opened besides the browse.
   std::vector<std::string> titles;
   for (const auto& w : d.windows()) titles.push_back(w.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{kBrowse, kDateWindow, kDateWindow}));
+  EXPECT_EQ(titles, (std::vector<std::string>{kBrowse, kDateWindow, kDateWindow, kQueries}));
   EXPECT_EQ(CountRows("ESE"), 2);
 }
 
