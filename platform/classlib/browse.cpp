@@ -421,7 +421,8 @@ int BrowseClass::TakeLocate(int entry_feq) {
     rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFirst(n + 5, out); }, false, n, end);
     at_start_ = true;
   } else {
-    rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFrom({v}, n + 5, out); }, false, n, end);
+    std::vector<data::Value> start = LocatorStart(v);
+    rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFrom(start, n + 5, out); }, false, n, end);
     at_start_ = false;
   }
   at_end_ = end;
@@ -451,7 +452,7 @@ int BrowseClass::Ask(int request) {
       if (!r.order || r.order == order_) primary_->SetValue(r.field, r.value());
   }
   GLOBALREQUEST = request;
-  int response = wm_->Run(1, request);
+  int response = wm_->Run(FormNumber, request);
   if (response == kRequestCompleted) {
     ApplyFilter();
     ResetQueue(request != kDeleteRecord);

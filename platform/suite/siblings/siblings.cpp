@@ -22,7 +22,9 @@
 #include "platform/suite/tables/documents.h"
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/employee_records.h"
+#include "platform/suite/tables/family.h"
 #include "platform/suite/tables/labour_history.h"
+#include "platform/suite/tables/mtd.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
@@ -307,6 +309,18 @@ class ContractForm : public classlib::WindowManager {
   int ok_ = 0, cancel_ = 0;
 };
 
+// The catalogues of the dependants' records: kinship codes, types of
+// studies, and the coded values of the class the caller put in GLO.INDICEMTD.
+void RegisterFamilyLookups() {
+  AddLookup("KTB4:BRWRFM", {"Parentescos", "RFM",
+                            {{"Código", "PARENTESCO", "@s2"}, {"Descripción", "DESCRIPCION", "@s20"}}, "RFMLLAVE"});
+  AddLookup("TB4:BRWTET", {"Tipos de Estudio", "TET",
+                           {{"Código", "ESTUDIO", "@s12"}, {"Descripción", "DESCRIPCION", "@s40"}}, "TETLLAVE"});
+  AddLookup("GEN:BRWMTD", {"Valores Codificados", "MTD",
+                           {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "MTDLLAVE", {}, "",
+                           [] { return "MTD.INDICE = " + FNSQLFMT(GLO.INDICEMTD.str()); }});
+}
+
 void RegisterSuiteWindows() {
   // Organisational structure: the caller primes the level (and, per company,
   // the company) in the buffer; the list shows that level's values.
@@ -446,6 +460,7 @@ void RegisterSuiteWindows() {
             ElsewhereWindow("Estudios Realizados",
                             "Esta ventana pertenece a la biblioteca de tablas (KTB4) de la suite: los estudios del "
                             "empleado se llevan allí."));
+  RegisterFamilyLookups();
 }
 
 void EnsureSuiteWindows() {
