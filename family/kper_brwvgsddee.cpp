@@ -29,10 +29,6 @@ constexpr const char* kListFormat =
     "240L(3)|M~Dato~@s60@"
     "80L(3)|M~Uso~@s20@";
 
-data::OrderTerm TextTerm(const char* field) {
-  return {data::ColumnSql(VGSD, VGSD.info().FieldIndex(field)), false, "?", data::Value::Type::kText, true};
-}
-
 // The rows, each with its value as the clerk reads it: a date variable's day
 // number shown as a date.
 class VariableList : public classlib::BrowseClass {
@@ -109,7 +105,7 @@ class BrwVgsdDee : public ProcedureFrame {
     list_.AddField(VGSD.USO);
     list_.AddField(VGSD.COMPLEMENTO);
     // The key's order within the dependant's range: by use, then by name.
-    int order = list_.AddSortOrder(std::vector<data::OrderTerm>{TextTerm("USO"), TextTerm("IDVARIABLE")});
+    int order = list_.AddSortOrder(VGSD.VGSDIDENTIFICADOR, 1);
     list_.AddLocator(order, locator_, locate_);
     data::Value document = document_;
     list_.AddRange(VGSD.info().FieldIndex("IDENTIFICADOR"), [document] { return document; });

@@ -64,7 +64,7 @@ class VgsdDeeTest : public testing::FamilyFixture {
 
 // Only values with a definition of the dependants' use (in any capitals)
 // are listed, each date shown as a date beside its stored day number; the
-// locator finds a variable by its name.
+// locator finds a variable by its name (as spelled: names are keys).
 TEST_F(VgsdDeeTest, TheListShowsTheDependantsDefinedValuesAndLocatesByName) {
   AddDefinition("Vgs:CiudadUPC", "Alfanumerica", "Dependientes", "Ciudad de la UPC");
   AddDefinition("Vgs:FechaAfil", "Fecha", "Dependientes", "Fecha de afiliación");
@@ -93,7 +93,7 @@ TEST_F(VgsdDeeTest, TheListShowsTheDependantsDefinedValuesAndLocatesByName) {
                                                   "Vgs:FechaAfil|Fecha de afiliación|09.01.2020|80000",
                                                   "Vgs:Motivo|Motivo|Viaje|Viaje"}));
       })
-      .Type("?VGSD:IDVARIABLE", "vgs:f")
+      .Type("?VGSD:IDVARIABLE", "Vgs:F")
       .Check([](ui::Window& w) {
         const ui::Control& list = *w.Find("?Browse:1");
         ASSERT_GE(list.selection, 1);

@@ -13,7 +13,6 @@
 #include "platform/suite/security/kvf77.h"
 #include "platform/suite/tables/family.h"
 #include "platform/suite/tables/pro.h"
-#include "platform/ui/event.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 
@@ -97,11 +96,8 @@ class FrmVgsdDee : public ProcedureFrame {
 
   int TakeAccepted() override {
     int level = ProcedureFrame::TakeAccepted();
+    CloseViewOnOk();
     const int f = field();
-    if (f == OkButton && Request == kViewRecord && !BatchProcessing) {
-      window_.Post(ui::EventKind::kCloseWindow);
-      return kLevelNotify;
-    }
     if (f == value_) {
       // Read through the picture, so that a value already written with its
       // thousands commas reads as the same number.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "family/current_employee.h"
 #include "family/dependant_variables.h"
 #include "family/kper_brwvgsddee.h"
 #include "family/xper_frmdee.h"
@@ -50,11 +51,6 @@ constexpr const char* kDependantsFormat =
     "4D|M~Cabeza de Familia~L@s1@"
     "40D|M~Valor UPC~L@n10.2@"
     "80L|M~Documento de identidad~@s20@";
-
-// A text term of a list's order, compared as the clerk reads it.
-data::OrderTerm TextTerm(const data::TableBuffer& table, const char* field) {
-  return {data::ColumnSql(table, table.info().FieldIndex(field)), false, "?", data::Value::Type::kText, true};
-}
 
 // The groups list: a group whose head has no surnames shows the employee as
 // its head (the row only; nothing is written).
@@ -162,10 +158,9 @@ class BrwGrf : public ProcedureFrame {
     groups_.AddField(GRF.PUNTAJE);
     groups_.AddField(GRF.EMPLEADO);
     // The key's order within the employee's range: the step locator works on the group's code.
-    int order = groups_.AddSortOrder(std::vector<data::OrderTerm>{TextTerm(GRF, "GRP_FML")});
+    int order = groups_.AddSortOrder(GRF.GRFLLAVE, 1);
     groups_.AddLocator(order, 0, GRF.GRP_FML, classlib::BrowseClass::LocatorKind::kStep);
-    const int employee = EMP.info().FieldIndex("EMPLEADO");
-    groups_.AddRange(GRF.info().FieldIndex("EMPLEADO"), [employee] { return EMP.GetValue(employee); });
+    RangeOnCurrentEmployee(groups_, GRF, "EMPLEADO");
     groups_.InsertControl = InsertButton;
     groups_.ChangeControl = ChangeButton;
     groups_.DeleteControl = DeleteButton;
@@ -178,7 +173,8 @@ class BrwGrf : public ProcedureFrame {
                                                    DEE.EMPLEADO, DEE.PUNTAJE, DEE.DISCAPACITADO, DEE.CABEZAFMLIA,
                                                    DEE.VLRUPC, DEE.DOCTO_IDENTE, DEE.GRP_FML})
       dependants_.AddField(field);
-    order = dependants_.AddSortOrder(std::vector<data::OrderTerm>{TextTerm(DEE, "DOCTO_IDENT")});
+    // Within the group, by document.
+    order = dependants_.AddSortOrder(DEE.DEELLAVE, 2);
     dependants_.AddLocator(order, 0, DEE.DOCTO_IDENT, classlib::BrowseClass::LocatorKind::kStep);
     // The relation from the group to its dependants: its employee and code.
     for (const char* link : {"EMPLEADO", "GRP_FML"}) {

@@ -19,7 +19,6 @@
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/family.h"
 #include "platform/suite/tables/mtd.h"
-#include "platform/ui/event.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 
@@ -174,11 +173,8 @@ class FrmDee : public ProcedureFrame {
 
   int TakeAccepted() override {
     int level = ProcedureFrame::TakeAccepted();
+    CloseViewOnOk();
     const int f = field();
-    if (f == OkButton && Request == kViewRecord && !BatchProcessing) {
-      window_.Post(ui::EventKind::kCloseWindow);
-      return kLevelNotify;
-    }
     if (f == calendar_) {
       Update();
       DEE.F_NACE = O_CALENDAR(DEE.F_NACE);
@@ -187,7 +183,10 @@ class FrmDee : public ProcedureFrame {
     }
     for (const Coded& c : Codes()) {
       if (f == c.field) {
-        if (!AcceptCode(c)) return kLevelNotify;
+        if (c.before) c.before();
+        if (CheckCode(c.field, c.blank(), c.number, *c.table, c.key, c.prime, c.take) == CodeCheck::kCancelled)
+          return kLevelNotify;
+        window_.ShowValues();
         return level;
       }
       if (f == c.button) {
@@ -285,23 +284,6 @@ class FrmDee : public ProcedureFrame {
          },
          [] { DEE.ESTUDIO = TET.ESTUDIO; }},
     };
-  }
-
-  // A code its table lacks opens the lookup; false when the clerk cancelled it.
-  bool AcceptCode(const Coded& c) {
-    if (c.before) c.before();
-    if (!c.blank() || window_[c.field].required) {
-      c.prime();
-      if (c.table->TryFetch(c.key) != 0) {
-        if (Run(c.number, kSelectRecord) != kRequestCompleted) {
-          window_.Select(c.field);
-          return false;
-        }
-        c.take();
-      }
-    }
-    window_.ShowValues();
-    return true;
   }
 
   static int BloodGroupEntry(const std::string& group) {

@@ -11,7 +11,6 @@
 #include "platform/suite/tables/catalogs.h"
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/family.h"
-#include "platform/ui/event.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 
@@ -97,22 +96,11 @@ class FrmGrf : public ProcedureFrame {
 
   int TakeAccepted() override {
     int level = ProcedureFrame::TakeAccepted();
+    CloseViewOnOk();
     const int f = field();
-    if (f == OkButton && Request == kViewRecord && !BatchProcessing) {
-      window_.Post(ui::EventKind::kCloseWindow);
-      return kLevelNotify;
-    }
     if (f == class_) {
-      if (!GRF.CLS_IDF.IsBlank() || window_[class_].required) {
-        PrimeClass();
-        if (DCT.TryFetch(DCT.DCTLLAVE) != 0) {
-          if (Run(1, kSelectRecord) != kRequestCompleted) {
-            window_.Select(class_);
-            return kLevelNotify;
-          }
-          TakeClass();
-        }
-      }
+      if (CheckCode(class_, GRF.CLS_IDF.IsBlank(), 1, DCT, DCT.DCTLLAVE, PrimeClass, TakeClass) == CodeCheck::kCancelled)
+        return kLevelNotify;
       window_.ShowValues();
     } else if (f == class_lookup_) {
       Update();

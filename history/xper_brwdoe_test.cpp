@@ -71,10 +71,8 @@ TEST_F(BrwDoeTest, TheListShowsTheCurrentContractTypesRowsAsStored) {
       .Check([](ui::Window& w) {
         EXPECT_EQ(Rows(w), (Lines{"01 Fotocopia de la cédula 1", "02 Hoja de vida", "05  0"}));
       })
-      .Press("?Button6");  // "Imprimir": the report's window
-  d.In("Documentación Requerida")
-      .Check([](ui::Window& w) { EXPECT_EQ(w.title(), "Documentación Requerida"); })
-      .Press("?Close");
+      .Press("?Button6");  // "Imprimir": the report, which asks for its destination first
+  d.In("Dispositivo de Salida").Press("?Cancelar");
   d.In(kBrowse).Press("?Close");
   GLOBALREQUEST = 0;
   XPER_BRWDOE();

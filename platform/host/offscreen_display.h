@@ -73,6 +73,8 @@ class OffscreenDisplay : public ui::Display {
   void ProgressOpen(const std::string& title) override;
   bool ProgressUpdate(int percent, const std::string& text) override;
   void ProgressClose() override;
+  // Recorded among the titles; drawn when it is the plan's window; then closed.
+  ui::PreviewAction ShowPreview(ui::Preview& preview) override;
   int OpenDocument(const std::string& path) override;
   bool StartProgram(const std::vector<std::string>& argv) override;
 

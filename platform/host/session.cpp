@@ -10,6 +10,7 @@
 #include "frame/kper_init.h"
 #include "platform/classlib/error.h"
 #include "platform/classlib/support.h"
+#include "platform/suite/security/kvf77_report.h"
 #include "platform/host/first_run.h"
 #include "platform/host/login.h"
 #include "platform/host/main_menu.h"
@@ -125,6 +126,7 @@ class ConsoleDisplay : public ui::Display {
   void ProgressOpen(const std::string&) override {}
   bool ProgressUpdate(int, const std::string&) override { return true; }
   void ProgressClose() override {}
+  ui::PreviewAction ShowPreview(ui::Preview&) override { return {}; }
   int OpenDocument(const std::string&) override { return 31; }
   bool StartProgram(const std::vector<std::string>&) override { return false; }
 
@@ -139,6 +141,8 @@ class ConsoleDisplay : public ui::Display {
 void StartModule(const HostSettings& settings) {
   HostErrors().Init(&classlib::ThreadErrorStatus());
   HostSettingsManager().Init(settings.settings_file.string(), 0, 0);
+  // The report's mail reads its server from the same file ([Correo]).
+  SetSuiteSettingsFile(settings.settings_file.string());
   KPER_INIT(&HostErrors(), &HostSettingsManager());
 }
 

@@ -547,6 +547,7 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     }
     case ControlKind::kSpin: {
       auto* spin = new PictureSpin(c.picture, host);
+      if (c.spin_range) spin->SetRange(c.spin_range->first, c.spin_range->second);
       spin->setFixedWidth(char_width * (EntryChars(c) + 1) + 32);
       w = spin;
       break;
@@ -617,6 +618,9 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     case ControlKind::kProgress: {
       auto* bar = new QProgressBar(host);
       bar->setRange(0, 100);
+      // A thermometer: the window says the percentage where it wants it.
+      bar->setTextVisible(false);
+      bar->setMinimumWidth(bar->fontMetrics().averageCharWidth() * 40);
       w = bar;
       break;
     }
