@@ -137,6 +137,8 @@ int EmployeeForm::Kill() {
   if (rc == kLevelBenign && Response == kRequestCompleted && !ReducedEntryMode() && window_[cnshsl_].required)
     O_FECULTSAL();
   if (rc == kLevelBenign) CommitSave();
+  // A new employee who was not saved leaves no global pointing at him.
+  if (OriginalRequest == kInsertRecord && Response != kRequestCompleted) GLO.EMPLEADO = employee_before_;
   if (rc) return rc;
   if (tables_open()) CloseTables();
   if (classlib::ErrorClass* errors = CurrentErrors()) errors->SetProcedureName();
