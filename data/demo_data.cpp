@@ -479,7 +479,7 @@ void LoadStructure() {
 void LoadSettings() {
   VSY.Clear();
   VSY.IDVSY = 1;
-  VSY.FACT_INTEGRAL = 0.7;
+  VSY.FACTOR_PREST = 0.7;
   VSY.REL_INTEGRAL = "INTEGRAL";
   VSY.REL_LEY50 = "LEY50";
   VSY.MNJ_VACACIONES = "E";
@@ -615,7 +615,10 @@ void FillEmployee(const Employee& e) {
   if (std::string(e.contract) == "OL") EMP.F_VCMT_CONTR = DATE(6, 30, 2026);
   if (apprentice) EMP.F_VCMT_CONTR = DATE(e.entry[1], e.entry[2], e.entry[0] + 2) - 1;
   EMP.GRUPO_RH = e.blood;
-  EMP.FACT_PREST = Integral(e.salary) ? 0.7 : 1.0;
+  // Only an integral salary carries a benefit factor, only the Law-50
+  // relation its date of change (from the seniority date).
+  EMP.FACT_PREST = Integral(e.salary) ? 0.7 : 0.0;
+  if (std::string(EMP.REL_LABORAL.str()) == "LEY50") EMP.FCH_L50 = EMP.F_ANTIGUEDAD;
   EMP.JORNADA = "C";
   EMP.CLASE_VAC = "1";
   EMP.CDG_CCF = e.ccf;
@@ -732,7 +735,356 @@ void AddDerivedEmployee() {
   Add(EMP);
 }
 
+// ---- the employees' other records: severance funds, associations, variables,
+// groupings and work-clothing allotments with the items of equipment they hand out
+
+void LoadOtherEmployeeRecords() {
+  struct Row2 {
+    const char *a, *b;
+  };
+  for (const Row2& f : {Row2{"01", "Fondo Nacional de Cesantías"}, Row2{"02", "Cesantías del Pacífico"},
+                        Row2{"03", "Cesantías Andinas"}}) {
+    FNC.Clear();
+    FNC.FONDO = f.a;
+    FNC.DESCRIPCION = f.b;
+    Add(FNC);
+  }
+  for (const Row2& a : {Row2{"FEMP", "Fondo de Empleados"}, Row2{"SIND", "Sindicato de Trabajadores"},
+                        Row2{"COOP", "Cooperativa Multiactiva"}}) {
+    ASO.Clear();
+    ASO.ASOCIACION = a.a;
+    ASO.DESCRIPCION = a.b;
+    Add(ASO);
+  }
+  struct Concept {
+    const char *code, *text, *short_name;
+  };
+  for (const Concept& c : {Concept{"D310", "Aporte al fondo de empleados", "FONDOEMP"},
+                           Concept{"D311", "Ahorro voluntario en el fondo de empleados", "AFC"},
+                           Concept{"D320", "Cuota sindical", "SINDICATO"},
+                           Concept{"D330", "Cuota de la cooperativa", "COOPERATIVA"}}) {
+    CPT.Clear();
+    CPT.CONCEPTO = c.code;
+    CPT.DESCRIPCION = c.text;
+    CPT.DES_CORTA = c.short_name;
+    Add(CPT);
+  }
+  for (const Row2& p : {Row2{"FEMP", "D310"}, Row2{"FEMP", "D311"}, Row2{"SIND", "D320"}, Row2{"COOP", "D330"}}) {
+    ASCP.Clear();
+    ASCP.ASOCIACION = p.a;
+    ASCP.CONCEPTO = p.b;
+    Add(ASCP);
+  }
+  for (const Row2& g : {Row2{"TALLA", "Talla de uniforme"}, Row2{"TRANSPORTE", "Medio de transporte"}}) {
+    AGR.Clear();
+    AGR.AGRUPACION = g.a;
+    AGR.DESCRIPCION = g.b;
+    Add(AGR);
+  }
+  struct Value {
+    const char *grouping, *value, *text;
+  };
+  for (const Value& v : {Value{"TALLA", "S", "Pequeña"}, Value{"TALLA", "M", "Mediana"}, Value{"TALLA", "L", "Grande"},
+                         Value{"TRANSPORTE", "RUTA", "Ruta de la empresa"},
+                         Value{"TRANSPORTE", "PROPIO", "Vehículo propio"}}) {
+    AGD.Clear();
+    AGD.AGRUPACION = v.grouping;
+    AGD.DATO = v.value;
+    AGD.DESCRIPCION = v.text;
+    Add(AGD);
+  }
+  struct AllotmentClass {
+    const char *code, *text;
+    int16_t automatic;
+    const char* mode;
+  };
+  for (const AllotmentClass& c : {AllotmentClass{"OVEROL", "Overol de trabajo", 0, "MANUAL"},
+                                  AllotmentClass{"BOTAS", "Botas de seguridad", 0, "MANUAL"},
+                                  AllotmentClass{"PORTATIL", "Computador portátil", 1, "AUTOMATICA"}}) {
+    CDT.Clear();
+    CDT.CLASE_DOTA = c.code;
+    CDT.DESCRIPCION = c.text;
+    CDT.IND_AUTOMATICA = c.automatic;
+    CDT.MODO = c.mode;
+    Add(CDT);
+  }
+  struct Item {
+    const char *code, *text, *holder;
+  };
+  for (const Item& i : {Item{"PC-0001", "Portátil 14 pulgadas", "1007"}, Item{"PC-0002", "Portátil 14 pulgadas", ""},
+                        Item{"PC-0003", "Portátil 15 pulgadas", ""}, Item{"PC-0004", "Portátil 15 pulgadas", ""}}) {
+    EQP.Clear();
+    EQP.EQUIPO = i.code;
+    EQP.DESCRIPCION = i.text;
+    EQP.EMPLEADO = i.holder;
+    Add(EQP);
+  }
+  struct Definition {
+    const char *name, *type, *text;
+  };
+  for (const Definition& d : {Definition{"Emp:Foto", "Imagen", "Foto del empleado"},
+                              Definition{"FECHA_CARNE", "Fecha", "Fecha de entrega del carné"},
+                              Definition{"TALLA_CAMISA", "Alfanumerica", "Talla de camisa"}}) {
+    VEP.Clear();
+    VEP.VARIABLE_ = d.name;
+    VEP.TIPO = d.type;
+    VEP.DESCRIPCION = d.text;
+    Add(VEP);
+  }
+
+  // A few employees with their records.
+  for (const Row2& f : {Row2{"1001", "01"}, Row2{"1002", "02"}, Row2{"1007", "03"}}) {
+    FEM.Clear();
+    FEM.EMPLEADO = f.a;
+    FEM.FONDO = f.b;
+    Add(FEM);
+  }
+  ASE.Clear();
+  ASE.EMPLEADO = "1007";
+  ASE.ASOCIACION = "FEMP";
+  ASE.CONCEPTO = "D310";
+  ASE.PORCENT = 2;
+  ASE.COND_PER = 0;
+  Add(ASE);
+  ASE.CONCEPTO = "D311";
+  ASE.PORCENT = 0;
+  ASE.VR_FIJO = 150000;
+  ASE.COND_PER = 1;
+  Add(ASE);
+  struct Grouping {
+    const char *employee, *grouping, *value, *text;
+  };
+  for (const Grouping& g : {Grouping{"1007", "TALLA", "M", "Mediana"}, Grouping{"1007", "TRANSPORTE", "RUTA", "Ruta de la empresa"},
+                            Grouping{"1009", "TALLA", "L", "Grande"}}) {
+    OGR.Clear();
+    OGR.OFICIO = g.employee;
+    OGR.AGRUPACION = g.grouping;
+    OGR.DATO = g.value;
+    OGR.DESCRIPCION = g.text;
+    OGR.TIPO = "E";
+    Add(OGR);
+  }
+  struct Allotment {
+    const char *employee, *cls, *size;
+    double quantity;
+    uint8_t active;
+  };
+  for (const Allotment& a : {Allotment{"1007", "PORTATIL", "PC-0001", 1, 1}, Allotment{"1009", "OVEROL", "L", 2, 1},
+                             Allotment{"1009", "BOTAS", "41", 1, 0}}) {
+    DTE.Clear();
+    DTE.EMPLEADO = a.employee;
+    DTE.CLASE_DOTA = a.cls;
+    DTE.TALLA = a.size;
+    DTE.CANTIDAD = a.quantity;
+    DTE.ULT_ETG = DATE(2, 3, 2025);
+    DTE.ESTADO = a.active;
+    Add(DTE);
+  }
+  EMV.Clear();
+  EMV.EMPLEADO = "1007";
+  EMV.VARIABLE_ = "FECHA_CARNE";
+  EMV.DATO = std::to_string(DATE(6, 1, 2021).day_number());
+  EMV.DOCTO_IDENT = "1032456123";
+  Add(EMV);
+}
+
+// The rest of the organisation the employee form checks: a level kept per
+// company (the regional division), the groups of each cost centre with the
+// hierarchy that admits them (a cost centre with one group fills it), the
+// employees placed in both, and the definitive liquidations of two retired
+// employees (one not authorised yet).
+void LoadHierarchyAndSettlements() {
+  DTR.Clear();
+  DTR.CLASIFICA = "Division";
+  DTR.INDICE = "DIVISION";
+  DTR.DESCRIPCION = "División regional";
+  DTR.IND_CIA = 1;
+  Add(DTR);
+  DTR.Clear();
+  DTR.CLASIFICA = "Grupo";
+  DTR.INDICE = "GRUPO";
+  DTR.DESCRIPCION = "Grupo de trabajo";
+  DTR.IND_CIA = 0;
+  Add(DTR);
+  struct Level {
+    const char *name, *field, *prompt;
+    short order;
+  };
+  for (const Level& l : {Level{"Division", "EMP.DIVISION", "División regional", 5},
+                         Level{"Grupo", "EMP.GRUPO", "Grupo de trabajo", 6}}) {
+    DTRT.Clear();
+    DTRT.TABLA = "EMP";
+    DTRT.CLASIFICA = l.name;
+    DTRT.CAMPO = l.field;
+    DTRT.PROMPT = l.prompt;
+    DTRT.ORDEN = l.order;
+    DTRT.SELECCION = 1;
+    Add(DTRT);
+  }
+  struct Division {
+    const char *code, *text, *city;
+  };
+  constexpr Division kDivisions[] = {{"BOG", "Regional Bogotá", "11001"},   {"ANT", "Regional Antioquia", "05001"},
+                                     {"OCC", "Regional Occidente", "76001"}, {"CAR", "Regional Caribe", "08001"},
+                                     {"ORI", "Regional Oriente", "68001"}};
+  for (const Division& d : kDivisions) {
+    DTX.Clear();
+    DTX.COMPANIA = kCompany;
+    DTX.INDICE = "DIVISION";
+    DTX.CODIGO = d.code;
+    DTX.DESCRIPCION = d.text;
+    Add(DTX);
+  }
+  struct Group {
+    const char *ccosto, *code, *text;
+  };
+  constexpr Group kGroups[] = {{"1000", "ADM", "Administración y finanzas"}, {"2000", "ENS", "Ensamble"},
+                               {"2000", "EMQ", "Empaque"},                   {"3000", "VEN", "Fuerza de ventas"},
+                               {"4000", "DES", "Desarrollo"},                {"4000", "SOP", "Soporte"}};
+  for (const Group& g : kGroups) {
+    DTS.Clear();
+    DTS.INDICE = "GRUPO";
+    DTS.CODIGO = g.code;
+    DTS.DESCRIPCION = g.text;
+    Add(DTS);
+    DTUP.Clear();
+    DTUP.COMPANIA = kCompany;
+    DTUP.INDICEPAPA = "CCOSTO";
+    DTUP.CODIGOPAPA = g.ccosto;
+    DTUP.INDICEHIJO = "GRUPO";
+    DTUP.CODIGOHIJO = g.code;
+    Add(DTUP);
+  }
+  for (const char* level : {"CCOSTO", "DPTO", "AREA", "GRUPO", "DIVISION"}) {
+    TRC.Clear();
+    TRC.COMPANIA = kCompany;
+    TRC.INDICE = level;
+    TRC.INDJERARQUIA = std::string(level) == "CCOSTO" ? "1" : "0";
+    Add(TRC);
+  }
+  // Each employee in the division of his city (Bogotá's around it too) and in
+  // a group his cost centre admits.
+  auto place = [&](const std::string& code, const std::string& city, const std::string& ccosto,
+                   const std::string& oficio) {
+    EMP.Clear();
+    EMP.EMPLEADO = code;
+    if (EMP.TryFetch(EMP.EMPLLAVE) != 0) throw Refused("EMP " + code + ": " + EMP.FileError());
+    std::string division = "BOG";
+    for (const Division& d : kDivisions)
+      if (city == d.city) division = d.code;
+    EMP.DIVISION = division;
+    std::string group;
+    for (const Group& g : kGroups)
+      if (ccosto == g.ccosto && group.empty()) group = g.code;
+    if (ccosto == "2000" && oficio == "OPEPRO") group = "EMQ";
+    if (ccosto == "4000" && oficio == "APREND") group = "SOP";
+    EMP.GRUPO = group;
+    if (EMP.TryUpdate() != 0) throw Refused("EMP " + code + ": " + EMP.FileError());
+  };
+  for (const Employee& e : kStaff) {
+    place(e.code, e.city, e.ccosto, e.oficio);
+    if (std::string(e.code) == kDerivedPrincipal) place(kDerivedEmployee, e.city, e.ccosto, e.oficio);
+  }
+  struct Settlement {
+    const char* employee;
+    int date[3];
+    const char* state;  // "2", "D" and "X": authorised; any other: not yet
+  };
+  constexpr Settlement kSettlements[] = {{"1028", {2025, 1, 10}, "P"}, {"1030", {2023, 7, 10}, "2"}};
+  long id = 0;
+  for (const Settlement& l : kSettlements) {
+    LQE.Clear();
+    LQE.IDLQE = ++id;
+    LQE.EMPLEADO = l.employee;
+    LQE.F_LIQUIDACION = D(l.date);
+    LQE.ESTADO = l.state;
+    LQE.INDICADOR = "D";
+    Add(LQE);
+  }
+}
+
 }  // namespace
+
+// ---- the employee's documents, labour history and fund report
+
+// What the complementary data of an employee shows: the documents each
+// contract type requires, a labour-history entry per employee at his entry,
+// the fund report's print format (Compensar's) and the general table of
+// retirement motives.
+void LoadEmployeeRecords() {
+  struct Pair {
+    const char *code, *text;
+  };
+  for (const Pair& p : {Pair{"01", "Fotocopia de la cédula de ciudadanía"}, Pair{"02", "Hoja de vida"},
+                        Pair{"03", "Certificados de estudio"}, Pair{"04", "Certificados laborales"},
+                        Pair{"05", "Examen médico de ingreso"}, Pair{"06", "Certificado de afiliación a EPS"},
+                        Pair{"07", "Certificación de cuenta bancaria"}, Pair{"08", "Contrato firmado"}}) {
+    DOC.Clear();
+    DOC.DOCTO = p.code;
+    DOC.DESCRIPCION = p.text;
+    Add(DOC);
+  }
+  struct Required {
+    const char* type;
+    std::vector<const char*> documents;
+  };
+  for (const Required& r : {Required{"IN", {"01", "02", "03", "04", "05", "07", "08"}},
+                            Required{"FI", {"01", "02", "05", "07", "08"}}, Required{"OL", {"01", "05", "08"}},
+                            Required{"AP", {"01", "02", "03", "05", "06"}}}) {
+    for (const char* document : r.documents) {
+      DOB.Clear();
+      DOB.DOCTO = document;
+      DOB.TP_CONTR = r.type;
+      Add(DOB);
+    }
+  }
+
+  PLT.Clear();
+  PLT.CODIGO = "CC01";
+  PLT.TIPO = "Documento";
+  PLT.DESCRIPCION = "Certificado para la caja de compensación";
+  Add(PLT);
+  CCF.Clear();
+  CCF.CDG_CCF = "01";
+  if (CCF.TryFetch(CCF.CCFLLAVE) == 0) {
+    CCF.FORMATO = "CC01";
+    if (CCF.TryUpdate() != 0) throw Refused("CCF: " + CCF.ErrorText());
+  }
+  PLT.Clear();
+  PLT.CODIGO = "MOTRET";
+  PLT.TIPO = "Tabla General";
+  PLT.DESCRIPCION = "Motivos de retiro";
+  Add(PLT);
+  for (const Pair& p : {Pair{"01", "Renuncia voluntaria"}, Pair{"02", "Terminación del contrato"},
+                        Pair{"03", "Despido con justa causa"}, Pair{"04", "Despido sin justa causa"},
+                        Pair{"05", "Pensión"}}) {
+    WAD.Clear();
+    WAD.TABLA = "MOTRET";
+    WAD.CODIGO = p.code;
+    WAD.DESCRIPCION = p.text;
+    Add(WAD);
+  }
+
+  // Each employee's first entry: his oficio and area since he entered.
+  struct Entry {
+    std::string employee, oficio, area;
+    Date entry;
+  };
+  std::vector<Entry> entries;
+  EMP.Set(EMP.EMPLLAVE);
+  while (EMP.Next() == 0)
+    if (EMP.IDEMPLEADOOR.IsBlank() && !EMP.OFICIO.IsBlank())
+      entries.push_back({EMP.EMPLEADO.str(), EMP.OFICIO.str(), EMP.AREA.str(), EMP.F_INGRESO});
+  for (const Entry& e : entries) {
+    HLB.Clear();
+    HLB.EMPLEADO = e.employee;
+    HLB.OFICIO = e.oficio;
+    HLB.AREA = e.area;
+    HLB.FECHA = e.entry;
+    HLB.COD_MOTIVO = "01";
+    Add(HLB);
+  }
+}
 
 bool InsertDemoData(std::string* error) {
   data::Transaction tx;
@@ -749,6 +1101,9 @@ bool InsertDemoData(std::string* error) {
     LoadSettings();
     for (const Employee& e : kStaff) AddEmployeeWithHistory(e);
     AddDerivedEmployee();
+    LoadHierarchyAndSettlements();
+    LoadEmployeeRecords();
+    LoadOtherEmployeeRecords();
   } catch (const Refused& r) {
     if (error) *error = r.what();
     return false;  // the transaction rolls back

@@ -19,6 +19,17 @@ class DemoDataTest : public kper::testing::DatabaseTest {
   }
 };
 
+TEST_F(DemoDataTest, EachContractTypeRequiresDocumentsAndEachEmployeeHasALabourHistory) {
+  Load();
+  EXPECT_EQ(CountRows("CTB WHERE NOT EXISTS (SELECT 1 FROM DOB WHERE DOB.TP_CONTR = CTB.TP_CONTR)"), 0);
+  EXPECT_EQ(CountRows("DOB WHERE NOT EXISTS (SELECT 1 FROM DOC WHERE DOC.DOCTO = DOB.DOCTO)"), 0);
+  EXPECT_EQ(CountRows("EMP WHERE IDEMPLEADOOR = ' ' AND NOT EXISTS (SELECT 1 FROM HLB WHERE HLB.EMPLEADO = "
+                      "EMP.EMPLEADO)"),
+            0);
+  EXPECT_EQ(CountRows("CCF WHERE FORMATO = 'CC01'"), 1);
+  EXPECT_EQ(CountRows("PLT WHERE CODIGO = 'CC01' AND TIPO = 'Documento'"), 1);
+}
+
 TEST_F(DemoDataTest, HoldsTheCompanyItsEmployeesAndTheirSalaryRows) {
   Load();
   EXPECT_EQ(CountRows("CIA"), 1);
@@ -91,6 +102,15 @@ TEST_F(DemoDataTest, EveryCodeOfAnEmployeeIsInItsCatalogue) {
       {"cost centre level", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = 'CCOSTO' AND "
                             "DTS.CODIGO = EMP.CCOSTO)"},
       {"area level", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = 'AREA' AND DTS.CODIGO = EMP.AREA)"},
+      {"division of the company", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTX WHERE DTX.COMPANIA = EMP.COMPANIA AND "
+                                  "DTX.INDICE = 'DIVISION' AND DTX.CODIGO = EMP.DIVISION)"},
+      {"group admitted under the cost centre",
+       "EMP WHERE NOT EXISTS (SELECT 1 FROM DTUP WHERE DTUP.COMPANIA = EMP.COMPANIA AND DTUP.INDICEPAPA = 'CCOSTO' "
+       "AND DTUP.CODIGOPAPA = EMP.CCOSTO AND DTUP.INDICEHIJO = 'GRUPO' AND DTUP.CODIGOHIJO = EMP.GRUPO)"},
+      {"group level", "DTUP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = DTUP.INDICEHIJO AND "
+                      "DTS.CODIGO = DTUP.CODIGOHIJO)"},
+      {"Law-50 date", "EMP WHERE REL_LABORAL = 'LEY50' AND FCH_L50 IS NULL"},
+      {"benefit factor outside integral salary", "EMP WHERE REL_LABORAL <> 'INTEGRAL' AND FACT_PREST <> 0"},
       {"salary motive", "HSL WHERE NOT EXISTS (SELECT 1 FROM TMT WHERE TMT.COD_MOTIVO = HSL.COD_MOTIVO)"},
       {"identity document", "EMP WHERE NOT EXISTS (SELECT 1 FROM EDCT WHERE EDCT.DOCTO_IDENT = EMP.DOCTO_IDENT)"},
   };
@@ -104,6 +124,18 @@ TEST_F(DemoDataTest, EveryCodeOfAnEmployeeIsInItsCatalogue) {
 
 TEST_F(DemoDataTest, SettingsRowsAndParametersAreThereAtTheirDefaults) {
   Load();
+  // The hierarchy: a cost centre with one group and one with two, under a level of the hierarchy.
+  EXPECT_EQ(CountRows("TRC WHERE INDICE = 'CCOSTO' AND INDJERARQUIA = '1'"), 1);
+  EXPECT_EQ(CountRows("DTUP WHERE CODIGOPAPA = '1000'"), 1);
+  EXPECT_EQ(CountRows("DTUP WHERE CODIGOPAPA = '2000'"), 2);
+  EXPECT_EQ(CountRows("DTRT WHERE TABLA = 'EMP' AND SELECCION = 1"), 6);
+  EXPECT_EQ(CountRows("DTR WHERE CLASIFICA = 'Division' AND IND_CIA = 1"), 1);
+  // A retired employee whose definitive liquidation is not authorised, and one whose is.
+  EXPECT_EQ(CountRows("LQE WHERE ESTADO NOT IN ('2','D','X') AND EXISTS (SELECT 1 FROM EMP WHERE "
+                      "EMP.EMPLEADO = LQE.EMPLEADO AND EMP.ESTADO = 'R')"),
+            1);
+  EXPECT_EQ(CountRows("LQE WHERE ESTADO = '2'"), 1);
+  EXPECT_EQ(CountRows("VSY WHERE FACTOR_PREST > 0"), 1);
   EXPECT_EQ(CountRows("VSY WHERE MNJ_VACACIONES <> ' '"), 1);
   EXPECT_EQ(CountRows("VSY WHERE REL_LEY50 = 'LEY50' AND REL_INTEGRAL = 'INTEGRAL'"), 1);
   EXPECT_GT(CountRows("VSV"), 40);
@@ -114,6 +146,24 @@ TEST_F(DemoDataTest, SettingsRowsAndParametersAreThereAtTheirDefaults) {
   if (data::Registry::Find("PSS")) {
     EXPECT_EQ(CountRows("PSS"), 1);
   }
+}
+
+// The employees' other records name rows their catalogues hold, and an
+// allotment of an automatic class has its item held by its employee.
+TEST_F(DemoDataTest, TheEmployeesOtherRecordsAgreeWithTheirCatalogues) {
+  Load();
+  EXPECT_GT(CountRows("FEM"), 0);
+  const char* const missing[] = {
+      "FEM WHERE NOT EXISTS (SELECT 1 FROM FNC WHERE FNC.FONDO = FEM.FONDO)",
+      "ASE WHERE NOT EXISTS (SELECT 1 FROM ASCP WHERE ASCP.ASOCIACION = ASE.ASOCIACION"
+      " AND ASCP.CONCEPTO = ASE.CONCEPTO)",
+      "OGR WHERE NOT EXISTS (SELECT 1 FROM AGD WHERE AGD.AGRUPACION = OGR.AGRUPACION AND AGD.DATO = OGR.DATO)",
+      "DTE WHERE NOT EXISTS (SELECT 1 FROM CDT WHERE CDT.CLASE_DOTA = DTE.CLASE_DOTA)",
+      "DTE WHERE EXISTS (SELECT 1 FROM CDT WHERE CDT.CLASE_DOTA = DTE.CLASE_DOTA AND CDT.IND_AUTOMATICA = 1)"
+      " AND NOT EXISTS (SELECT 1 FROM EQP WHERE EQP.EQUIPO = DTE.TALLA AND EQP.EMPLEADO = DTE.EMPLEADO)",
+      "EMV WHERE NOT EXISTS (SELECT 1 FROM VEP WHERE VEP.VARIABLE_ = EMV.VARIABLE_)",
+  };
+  for (const char* m : missing) EXPECT_EQ(CountRows(m), 0) << m;
 }
 
 // A load that fails part way leaves nothing: the second one is refused on its

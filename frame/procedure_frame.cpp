@@ -70,7 +70,7 @@ int ProcedureFrame::Init() {
 
   if (Kind == WindowKind::kForm) {
     FillFieldQueue();
-    if ((rc = TableSettings()) != 0) return rc;
+    if (ReadsTableSettings && (rc = TableSettings()) != 0) return rc;
   }
   ControlRightsPass();
   window().Alert(ui::kAltF11);
@@ -91,6 +91,7 @@ int ProcedureFrame::ProcedureRightsCheck() {
   KVF.PROCESO = SecurityName;
   if (O_VERIFI(KVF.USUARIO.str(), KVF.APLICACION.str(), SecurityName) == 0) return kRefusedBySecurity;
   RightsSum = static_cast<uint8_t>(KVF.A_ADI + KVF.A_MOD + KVF.A_BOR + KVF.A_VERONLY);
+  ChangeRight = KVF.A_MOD;
   return 0;
 }
 
@@ -375,6 +376,25 @@ int ProcedureFrame::LookupButton(int number, const std::function<void()>& prime,
   int response = LookupOnAccept(number, prime, take);
   window().ShowValues();
   return response;
+}
+
+void ProcedureFrame::CloseViewOnOk() {
+  if (field() == OkButton && OkButton && Request == kViewRecord && !BatchProcessing)
+    window().Post(ui::EventKind::kCloseWindow);
+}
+
+ProcedureFrame::CodeCheck ProcedureFrame::CheckCode(int feq, bool blank, int number, data::TableBuffer& table,
+                                                    data::KeyRef key, const std::function<void()>& prime,
+                                                    const std::function<void()>& take) {
+  if (blank && !window()[feq].required) return CodeCheck::kSkipped;
+  if (prime) prime();
+  if (table.TryFetch(key) == 0) return CodeCheck::kFound;
+  if (Run(number, kSelectRecord) != kRequestCompleted) {
+    window().Select(feq);
+    return CodeCheck::kCancelled;
+  }
+  if (take) take();
+  return CodeCheck::kChosen;
 }
 
 }  // namespace kper

@@ -174,6 +174,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // Steps a few procedures leave out.
   bool LogsChanges = true;  // false: the browse that opens the form writes its log
+  bool ReadsTableSettings = true;  // false: a form reads only its log setting (no refusal, no field settings)
   bool UsesResizer = true;
   bool ShowsActionMessage = true;
   bool RunViewsWithoutRights = true;  // the dispatcher turns a request into 6 when RightsSum is 0
@@ -189,6 +190,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // ---- the state of one run
   uint8_t RightsSum = 0;    // the four action rights after the security check (8-bit sum); 0: none
+  uint8_t ChangeRight = 0;  // KVF.A_MOD as the security check left it
   std::string LogSetting;   // a form's log setting, 18 characters; blank: no audit log
   std::string BeforeImage;  // the form's record when it opened (blank on an insert)
   std::string AfterImage;   // the form's record when it closed
@@ -260,6 +262,19 @@ class ProcedureFrame : public classlib::WindowManager {
   int LookupOnAccept(int number, const std::function<void()>& prime, const std::function<void()>& take);
   // The same from a lookup button, refreshing the window afterwards.
   int LookupButton(int number, const std::function<void()>& prime, const std::function<void()>& take);
+
+  // In a form opened for viewing, whose OK is no OK control: its accepted
+  // OK button closes the window (answering cancelled).
+  void CloseViewOnOk();
+
+  // A coded field accepted: blank and not required, nothing is read
+  // (kSkipped); otherwise `prime` puts its code into the looked-up table and
+  // the row is read by `key` (kFound); a missing row opens the window
+  // numbered `number` to select and, on a choice, `take` copies it back
+  // (kChosen); a cancelled lookup puts the focus back on the field (kCancelled).
+  enum class CodeCheck { kSkipped, kFound, kChosen, kCancelled };
+  CodeCheck CheckCode(int feq, bool blank, int number, data::TableBuffer& table, data::KeyRef key,
+                      const std::function<void()>& prime, const std::function<void()>& take);
 
   // Alt+F11 and Alt+F12 for the event being handled; `kept` is the class
   // library's answer, answered unless the frame ends the event (5).

@@ -15,6 +15,7 @@
 #include "platform/suite/tables/work_tables.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
+#include "register/identity_document.h"
 #include "register/srcexppslter.h"
 #include "register/third_party.h"
 #include "state_changes/o_contratos.h"
@@ -83,18 +84,6 @@ void CheckContractRenewal(const EmployeeUpdateState& s) {
   const std::string& prior = s.PriorEmployeeRecord;
   O_CONTRATOS("N", s.request, TextOfImage(prior, "TP_CONTR"), TextOfImage(prior, "ESTADO"),
               DateOfImage(prior, "F_VCMT_CONTR"));
-}
-
-void EnsureIdentityDocument() {
-  EDCT.Clear();
-  EDCT.DOCTO_IDENT = CLIP(EMP.DOCTO_IDENT.str());
-  EDCT.CLASE_DOCTO = CLIP(EMP.CLASE_DOCTO.str());
-  if (EDCT.TryFetch(EDCT.EDCTLLAVE) == 0) return;
-  EDCT.DOCTO_IDENT = CLIP(EMP.DOCTO_IDENT.str());
-  EDCT.CLASE_DOCTO = CLIP(EMP.CLASE_DOCTO.str());
-  EDCT.NRO_DOCUMENTO = CLIP(EMP.DOCTO_IDENT.str());
-  // Not reported: the employee record stands without it.
-  (void)EDCT.TryInsert();
 }
 
 void RecordDimensionChanges(const EmployeeUpdateState& s) {

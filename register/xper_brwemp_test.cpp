@@ -55,6 +55,7 @@ class BrwEmpTest : public testing::FrmEmpTest {
     EMP.COMPANIA = company;
     EMP.ESTADO = state;
     EMP.OFICIO = "25";
+    EMP.CLASE_VAC = "G";  // each employee has his vacation class (the settings say "E")
     ASSERT_EQ(EMP.Update(), 0);
   }
   // The codes the list shows, in its order.
@@ -192,6 +193,33 @@ TEST_F(BrwEmpTest, TheNameHeaderSortsBySurnameThenNameUpperCased) {
       .HeaderClick("?BROWSE:1", 4)
       .HeaderClick("?BROWSE:1", 4, ui::kCtrlMouseLeft)  // Ctrl: the list's own order back
       .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0001,0002,0003,0004"); })
+      .Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
+TEST_F(BrwEmpTest, SurnamesListAndLocateAsASpanishReaderExpects) {
+  SecuritySetup().Admin("ADMIN");
+  Staff("0001", "Castro", "Ana");
+  Staff("0002", "Cárdenas", "Luis");
+  Staff("0003", "Gutiérrez", "Ana");
+  Staff("0004", "GÓMEZ", "Zoe");
+  Staff("0005", "gomez", "Ana");
+  Staff("0006", "Nuñez", "Eva");
+  Staff("0007", "Nunez", "Eva");
+  Staff("0008", "Ñandú", "Pía");
+  const char* spanish = "0002,0001,0005,0004,0003,0007,0006,0008";
+  ScriptedDisplay d;
+  d.In(kBrowse)
+      .ChooseTab("?TAB:2")  // by surname
+      .Check([&](ui::Window& w) { EXPECT_EQ(Codes(w), spanish); })
+      .Type("?EMP:APELLIDO", "gómez")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0005,0004,0003,0007,0006,0008"); })
+      .Type("?EMP:APELLIDO", "ñ")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0008"); })
+      .ChooseTab("?TAB:1")
+      .HeaderClick("?BROWSE:1", 4)  // surname and name
+      .Check([&](ui::Window& w) { EXPECT_EQ(Codes(w), spanish); })
       .Press("?CLOSE");
   XPER_BRWEMP("");
   EXPECT_TRUE(d.Done()) << d.Remaining();
@@ -390,6 +418,51 @@ TEST_F(BrwEmpTest, NovedadesAndTheMenuOpenForTheCurrentEmployee) {
   EXPECT_EQ(EmployeeChangedFlag, 0);
 }
 
+// The menu's employee form changes the employee only with the browse's own
+// change right; a completed change runs the post-update sequence.
+TEST_F(BrwEmpTest, TheMenusEmployeeFormChangesOnlyWithTheBrowsesChangeRight) {
+  const struct {
+    const char* name;
+    int change;  // the browse's change right
+    const char* stored;
+    long logged;
+  } cases[] = {
+      {"with the right", 1, "Ana María", 2},
+      {"without it the form only shows him", 0, "Ana", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SecuritySetup()
+        .User("ANA", "G1")
+        .Grant("Xper:BrwEMP", 1, c.change, 0, 0)
+        .Grant("Xpre:MnuDatos", 0, 0, 0, 1)
+        .Grant("xper:frmEMP", 1, 1, 0, 0)
+        .TableSettings("EMP", "LOGEMP", ' ', ' ', ' ');
+    Staff("0001", "Alba", "Ana");
+    ScriptedDisplay d;
+    d.In(kBrowse).Press("?BUTTON8");
+    d.In("Datos Complementarios para Empleado").Press("?Button2");
+    if (c.change)
+      d.In(kForm).Type("?EMP:NOMBRE", "Ana María").Press("?OK");
+    else  // a view takes no typing: OK only closes it
+      d.In(kForm).Press("?OK");
+    d.In("Datos Complementarios para Empleado").Press("?Close");
+    if (c.change) {  // the browse's post-update sequence, once the menu returned
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo");
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
+    }
+    d.In(kBrowse).Press("?CLOSE");
+    XPER_BRWEMP("");
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    ASSERT_TRUE(Stored("0001"));
+    EXPECT_EQ(A_EMP.NOMBRE.str(), c.stored);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'EMP'"), c.logged);
+    EXPECT_EQ(EmployeeFormRequest, kViewRecord);
+    ASSERT_EQ(WDUM.SQL("DELETE FROM EMP"), 0);
+    ASSERT_EQ(WDUM.SQL("DELETE FROM KVFLOG"), 0);
+  }
+}
+
 // ---- insert and change through the employee form
 
 TEST_F(BrwEmpTest, AnInsertThroughTheFormRunsThePostUpdateSequence) {
@@ -404,7 +477,11 @@ TEST_F(BrwEmpTest, AnInsertThroughTheFormRunsThePostUpdateSequence) {
       .Type("?EMP:F_INGRESO", "05.03.2024")
       .Type("?EMP:CIUDAD", "11001");
   ChoosePayroll(d);
-  d.In(kForm).Type("?EMP:TP_CONTR", "FI").Type("?EMP:F_VCMT_CONTR", "04.03.2025").Press("?OK");
+  d.In(kForm)
+      .Type("?EMP:TP_CONTR", "FI")
+      .Type("?EMP:F_VCMT_CONTR", "04.03.2025")
+      .Type("?EMP:CLASE_VAC", "G")  // each employee has his vacation class
+      .Press("?OK");
   d.In("Contrato de Trabajo").Press("?OK");  // the contract check offers the first contract
   d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo 0007");
   d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");

@@ -66,7 +66,13 @@ class BrowseClass : public ui::ListSource {
   void SetColors(int column, ui::CellColors colors);
 
   // ---- sort orders (numbered from 1 in the order added)
+  // A key's texts, and an expression's, order as a Spanish reader expects
+  // (data/collation.h); a locator finds by the same rule.
   int AddSortOrder(data::KeyRef key);
+  // An order by a key whose first `held` components a range keeps constant
+  // (a satellite's employee code): the list orders, and its locator locates,
+  // by the key's other components.
+  int AddSortOrder(data::KeyRef key, std::size_t held);
   int AddSortOrder(std::vector<data::OrderTerm> terms);
   // An order expression ("+UPPER(EMP:APELLIDO),+UPPER(EMP:NOMBRE)"); 0 when it is not one.
   int AddSortOrder(const std::string& expression);
@@ -103,6 +109,11 @@ class BrowseClass : public ui::ListSource {
   // Re-reads the list: from its start, or around the record in the primary
   // buffer when `around_buffer` (after an insert or a change).
   void ResetQueue(bool around_buffer);
+  // Re-reads the list from the first row whose order values are at or after
+  // `leading` (the values of the order's first terms), on the primary
+  // buffer's row when it is among them; past the last row, the last page.
+  // Empty: from the start.
+  void ResetQueueAt(const std::vector<data::Value>& leading);
   // The window manager's reset: re-reads when forced or when nothing was read yet.
   void Reset(bool force);
   // Opens the update form with a request; answers its response.

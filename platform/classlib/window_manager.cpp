@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/classlib/browse.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/keycodes.h"
@@ -19,6 +20,15 @@ namespace kper::classlib {
 namespace {
 
 thread_local std::vector<WindowManager*> t_active;
+
+// The requests and the windows that were running: none outlives a reset.
+const bool kRequestsReset = AddStateReset([] {
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  VCRREQUEST = 0;
+  t_active.clear();
+  ThreadErrorStatus() = ErrorStatusClass();
+});
 
 std::string PromptText(const ui::Window& w, const ui::Control& c) {
   const ui::Control* p = w.Find(c.name + ":PROMPT");

@@ -25,6 +25,7 @@
 #include "platform/host/login.h"
 #include "platform/host/main_menu.h"
 #include "platform/host/offscreen_display.h"
+#include "platform/host/screenshot.h"
 #include "platform/host/session.h"
 #include "platform/qt/qt_display.h"
 #include "platform/runtime/paths.h"
@@ -42,12 +43,6 @@ namespace fs = std::filesystem;
 
 // What the smoke test opens: the host's windows, every exported procedure
 // and every lookup.
-std::vector<std::string> WindowNames() {
-  std::vector<std::string> out = {"login", "admin", "menu", "KVF045"};
-  for (const ExportedProcedure& p : ExportedProcedures()) out.push_back(p.name);
-  for (const std::string& n : ::kper::LookupNames()) out.push_back(n);
-  return out;
-}
 
 QWidget* TopLevel(const ui::Window& w) {
   for (QWidget* top : QApplication::topLevelWidgets())
@@ -130,6 +125,7 @@ class HostProcess : public ::testing::Test {
     settings_.data_folder = folder_;
     settings_.settings_file = folder_ / "kper.ini";
     settings_.connection = EmbeddedConnection(folder_);
+    settings_.default_database = true;
     std::string error;
     ASSERT_TRUE(OpenDatabase(settings_, &error)) << error;
     ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
@@ -176,6 +172,28 @@ TEST_F(HostProcess, TheModuleSeesTheHostsDisplayAndItsGlobals) {
   EXPECT_EQ(CallSibling("NO:EXISTE"), kRequestCancelled);
   ASSERT_EQ(shots.messages().size(), 1u);
   EXPECT_NE(shots.messages()[0].find("NO:EXISTE no está disponible"), std::string::npos) << shots.messages()[0];
+}
+
+// A screenshot of a tab the window does not have is refused with the tabs it
+// has, and nothing is drawn; the same with a tab it has draws it.
+TEST_F(HostProcess, AScreenshotOfATabTheWindowLacksIsRefused) {
+  HostOptions o;
+  o.settings = settings_;
+  o.screenshot_window = "XPER:FRMEMP";
+  o.screenshot_file = (folder_ / "ficha.png").string();
+  o.request = kChangeRecord;
+  o.employee = "1004";
+  o.tab = "Nada";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunScreenshot(o, *qt_), kExitFailed);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("no tiene la pestaña «Nada» (sus pestañas: «"), std::string::npos) << said;
+  EXPECT_NE(said.find("«Del Pago»"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(o.screenshot_file));
+
+  o.tab = "Del Pago";
+  EXPECT_EQ(RunScreenshot(o, *qt_), kExitOk);
+  EXPECT_TRUE(fs::exists(o.screenshot_file));
 }
 
 class EveryWindow : public HostProcess, public ::testing::WithParamInterface<std::string> {};
@@ -300,7 +318,7 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, EveryWindow, ::testing::ValuesIn(WindowNames()), TestName);
+INSTANTIATE_TEST_SUITE_P(Host, EveryWindow, ::testing::ValuesIn(ScreenshotWindows()), TestName);
 
 }  // namespace
 }  // namespace kper::host

@@ -230,6 +230,7 @@ void WindowView::Place(int container, QWidget* host) {
   auto beside = [&](QWidget* w) { cell->insertWidget(cell->count() - 1, w); };
   int prompt = 0;
   const auto& kids = kids_[static_cast<std::size_t>(container)];
+  const int grid_columns = container > 0 ? window_[container].columns : 0;
   int radios = static_cast<int>(
       std::count_if(kids.begin(), kids.end(), [&](int f) { return window_[f].kind == ControlKind::kRadio; }));
 
@@ -255,6 +256,14 @@ void WindowView::Place(int container, QWidget* host) {
             beside(w);
           else
             put(w, col++);
+          break;
+        }
+        if (grid_columns > 0) {
+          // A button menu: equal buttons in rows of `grid_columns`.
+          if (after != After::kButtons || col >= grid_columns) new_row();
+          put(w, col++);
+          pane.splits = false;  // the menu keeps its own grid of columns
+          after = After::kButtons;
           break;
         }
         if (after != After::kButtons) {
@@ -538,6 +547,7 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     }
     case ControlKind::kSpin: {
       auto* spin = new PictureSpin(c.picture, host);
+      if (c.spin_range) spin->SetRange(c.spin_range->first, c.spin_range->second);
       spin->setFixedWidth(char_width * (EntryChars(c) + 1) + 32);
       w = spin;
       break;
@@ -608,6 +618,9 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     case ControlKind::kProgress: {
       auto* bar = new QProgressBar(host);
       bar->setRange(0, 100);
+      // A thermometer: the window says the percentage where it wants it.
+      bar->setTextVisible(false);
+      bar->setMinimumWidth(bar->fontMetrics().averageCharWidth() * 40);
       w = bar;
       break;
     }

@@ -526,6 +526,11 @@ bool Window::Apply(const ClerkAction& a) {
     Post(EventKind::kCloseWindow);
     return true;
   }
+  if (a.kind == K::kTimer) {
+    if (timer_ <= 0) return false;
+    Post(EventKind::kTimer);
+    return true;
+  }
   if (a.kind == K::kKey && a.field == 0) {
     if (IsAlerted(a.key)) {
       Event e{EventKind::kAlertKey, focus_, a.key};
@@ -669,6 +674,7 @@ bool Window::Apply(const ClerkAction& a) {
       return true;
     }
     case K::kClose:
+    case K::kTimer:
       break;
   }
   return false;

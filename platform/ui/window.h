@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/picture.h"
@@ -92,6 +93,10 @@ struct Control {
   int items = 15;                    // list: rows it shows at once
   int sort_column = 0;               // list: the column its rows are sorted by (0: none), shown on its header
   bool sort_descending = false;
+  int columns = 0;                   // group: its buttons in a grid of this many columns, row by row (0: one row)
+
+  // spin: the values its arrows step between (both ends included); none: unbounded.
+  std::optional<std::pair<double, double>> spin_range;
 
   std::string icon;
   std::string tip;
@@ -180,6 +185,12 @@ class Window {
   // it takes input in a window opened for viewing.
   bool IsReadOnly(int feq) const;
 
+  // The window's timer in hundredths of a second (0: none): while it runs, the
+  // display hands the loop a timer action each time it passes without the
+  // clerk doing anything, which Apply turns into a Timer event.
+  void SetTimer(int hundredths) { timer_ = hundredths > 0 ? hundredths : 0; }
+  int timer() const { return timer_; }
+
   // Status bar: zone 1 is the first.
   void SetStatus(int zone, const std::string& text);
   std::string Status(int zone) const;
@@ -248,6 +259,7 @@ class Window {
   bool open_ = false;
   bool view_only_ = false;
   unsigned revision_ = 0;
+  int timer_ = 0;
 };
 
 // A list cell as the clerk sees it: the source's raw value formatted by the

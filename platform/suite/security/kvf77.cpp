@@ -10,6 +10,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/errors.h"
 #include "platform/data/table.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/tables/security_tables.h"
 #include "platform/ui/display.h"
@@ -21,6 +22,10 @@ namespace {
 
 std::mutex g_reported_mutex;
 std::set<std::string> g_reported;  // tables whose refused read was shown already
+const bool kReportedReset = AddStateReset([] {
+  std::lock_guard<std::mutex> lock(g_reported_mutex);
+  g_reported.clear();
+});
 
 void ReportReadFailure(const std::string& table, const std::string& why) {
   {

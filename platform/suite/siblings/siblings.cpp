@@ -5,19 +5,29 @@
 #include <mutex>
 #include <set>
 
+#include "frame/not_available.h"
 #include "frame/procedure_frame.h"
 #include "platform/classlib/browse.h"
 #include "platform/classlib/globals.h"
 #include "platform/data/registry.h"
 #include "platform/data/view.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/kdcm_calcdiasprueba.h"
+#include "platform/suite/tables/agreements.h"
+#include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/catalogs.h"
+#include "platform/suite/tables/cdt.h"
+#include "platform/suite/tables/documents.h"
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/employee_records.h"
+#include "platform/suite/tables/eqp.h"
+#include "platform/suite/tables/fem.h"
+#include "platform/suite/tables/labour_history.h"
+#include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
@@ -68,24 +78,43 @@ void AddWindow(const std::string& name, SiblingWindow window) {
 
 // ---- the generic lookup
 
-// The list's rows: each column the text of its field in the buffer.
+// A column's source: a field of the list's table or of a joined one.
+struct ColumnSource {
+  data::TableBuffer* table = nullptr;
+  int field = -1;
+};
+
+// The list's rows: each column the text of its field in its buffer.
 class LookupList : public classlib::BrowseClass {
  public:
-  LookupList(data::TableBuffer& table, std::vector<int> columns) : table_(table), columns_(std::move(columns)) {}
+  explicit LookupList(std::vector<ColumnSource> columns) : columns_(std::move(columns)) {}
   void SetQueueRecord() override {
     QueueRow().cells.clear();
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-      SetCell(static_cast<int>(i) + 1, columns_[i] >= 0 ? table_.FieldText(columns_[i]) : std::string());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const ColumnSource& c = columns_[i];
+      SetCell(static_cast<int>(i) + 1, c.table && c.field >= 0 ? c.table->FieldText(c.field) : std::string());
+    }
   }
 
  private:
-  data::TableBuffer& table_;
-  std::vector<int> columns_;
+  std::vector<ColumnSource> columns_;
 };
 
-std::vector<int> FieldIndices(const data::TableBuffer& table, const LookupDefinition& definition) {
-  std::vector<int> out;
-  for (const auto& c : definition.columns) out.push_back(table.info().FieldIndex(c.field));
+// "ASO:DESCRIPCION" names a joined table's field; a plain name, the list table's.
+ColumnSource SourceOf(data::TableBuffer& table, const std::string& field) {
+  std::size_t colon = field.find(':');
+  data::TableBuffer* t = &table;
+  std::string name = field;
+  if (colon != std::string::npos) {
+    t = data::Registry::Find(field.substr(0, colon));
+    name = field.substr(colon + 1);
+  }
+  return t ? ColumnSource{t, t->info().FieldIndex(name)} : ColumnSource{};
+}
+
+std::vector<ColumnSource> ColumnSources(data::TableBuffer& table, const LookupDefinition& definition) {
+  std::vector<ColumnSource> out;
+  for (const auto& c : definition.columns) out.push_back(SourceOf(table, c.field));
   return out;
 }
 
@@ -109,8 +138,17 @@ class SiblingLookup : public ProcedureFrame {
         definition_(definition),
         table_(table),
         view_(table),
-        list_(table, FieldIndices(table, definition)) {
+        list_(ColumnSources(table, definition)) {
     window_.SetTitle(definition.title);
+    for (const LookupJoin& j : definition.joins) {
+      data::TableBuffer* joined = data::Registry::Find(j.table);
+      if (!joined) continue;
+      std::vector<data::JoinOn> on;
+      for (const auto& [own, theirs] : j.on)
+        on.push_back(data::JoinOn{joined->info().FieldIndex(own), &table, table.info().FieldIndex(theirs)});
+      view_.Join(*joined, std::move(on));
+      UseTable(*joined);
+    }
     locator_prompt_ = window_.AddPrompt("?LOC:BUSCAR:PROMPT", "Buscar :");
     locator_ = window_.AddEntry("?LOC:BUSCAR", locate_, "@s20");
     browse_ = window_.AddList("?Browse:1", ListFormatOf(definition), nullptr);
@@ -125,6 +163,20 @@ class SiblingLookup : public ProcedureFrame {
       int f = table.info().FieldIndex(field);
       if (f >= 0) ranges_.emplace_back(f, table.GetValue(f));
     }
+    if (definition.start_at_primed) {
+      // The primed values of the order's components (those the range fixes are not ordered by).
+      int key = table.info().KeyIndex(definition.key);
+      if (key < 0) key = table.info().unique_key;
+      bool primed = false;
+      for (const auto& c : table.info().keys[static_cast<std::size_t>(key)].components) {
+        bool ranged = std::any_of(ranges_.begin(), ranges_.end(), [&c](const auto& r) { return r.first == c.field; });
+        if (ranged) continue;
+        data::Value v = table.GetValue(c.field);
+        if (!v.IsNull() && !(v.type == data::Value::Type::kText && CLIP(v.s).empty())) primed = true;
+        start_.push_back(std::move(v));
+      }
+      if (!primed) start_.clear();
+    }
   }
 
  protected:
@@ -135,7 +187,7 @@ class SiblingLookup : public ProcedureFrame {
     // Within the range its fields are constant: the list orders (and locates)
     // by the key's remaining components.
     data::View probe(table_);
-    probe.SetOrder(key);
+    probe.SetOrder(key, data::TextOrder::kSpanish);
     std::vector<data::OrderTerm> terms;
     for (std::size_t i = 0; i < probe.given_terms(); ++i) {
       const data::OrderTerm& t = probe.order()[i];
@@ -165,6 +217,11 @@ class SiblingLookup : public ProcedureFrame {
     list_.SelectControl = select_;
     // Opened for viewing (the caller has no rights): nothing to choose.
     if (!list_.Selecting) window_.Hide(select_);
+    if (!start_.empty()) {
+      list_.ResetSort(false);
+      list_.ApplyFilter();
+      list_.ResetQueueAt(start_);
+    }
     return 0;
   }
 
@@ -175,6 +232,7 @@ class SiblingLookup : public ProcedureFrame {
   data::View view_;
   LookupList list_;
   std::vector<std::pair<int, data::Value>> ranges_;
+  std::vector<data::Value> start_;  // where a primed list opens
   std::string locate_;
   int locator_prompt_ = 0, locator_ = 0, browse_ = 0, select_ = 0, close_ = 0;
 };
@@ -196,6 +254,39 @@ void AddLookup(const std::string& name, LookupDefinition definition) {
   WindowRegistry& r = Windows();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.lookups.insert(Key(name));
+}
+
+// A list of another library's rows for one employee or document, only to
+// look at: `prime` puts the values of the definition's range into the table's
+// buffer (from the globals or the arguments), and the list opens for viewing
+// whatever request its caller left.
+void AddReadOnlyList(const std::string& name, LookupDefinition definition,
+                     std::function<void(data::TableBuffer&, const SiblingArgs&)> prime) {
+  std::string label = definition.table;
+  AddLookup(name, definition);
+  SiblingWindow list = LookupWindow(name, std::move(definition));
+  AddWindow(name, [label, list, prime](const SiblingArgs& args) {
+    data::TableBuffer* table = data::Registry::Find(label);
+    if (table) {
+      table->Clear();
+      prime(*table, args);
+    }
+    GLOBALREQUEST = kViewRecord;
+    list(args);
+  });
+}
+
+// The employee the menu of his records works on.
+void PrimeEmployee(data::TableBuffer& table, const SiblingArgs&) {
+  table.SetValue(table.info().FieldIndex("EMPLEADO"), data::Value::Text(std::string(GLO.E_D.raw())));
+}
+
+// A window of another library of the suite that this installation does not
+// run: it says so, for the employee it was opened for.
+SiblingWindow ElsewhereWindow(std::string title, std::string text) {
+  return [title = std::move(title), text = std::move(text)](const SiblingArgs&) {
+    ShowNotAvailable(title, text, true);
+  };
 }
 
 // ---- the documents library's contract form and the tables library's dimension change
@@ -269,6 +360,37 @@ class ContractForm : public classlib::WindowManager {
   int ok_ = 0, cancel_ = 0;
 };
 
+// The lookups of the employee's other records (severance funds, associations,
+// variables, groupings, allotments) and the equipment library's assignment
+// window, whose callers rely on nothing it does: its call is recorded with
+// its seven texts and nothing else happens.
+void RegisterEmployeeRecordWindows() {
+  AddLookup("TB2:BRWFNC", {"Fondos de Cesantías", "FNC",
+                           {{"Fondo", "FONDO", "@s2"}, {"Descripción", "DESCRIPCION", "@s30"}}, "FNCLLAVE"});
+  // Association and concept pairs: the choice leaves the pair in ASCP and its
+  // association in ASO.
+  AddLookup("TB2:BRWASO", {"Asociaciones", "ASCP",
+                           {{"Asociación", "ASOCIACION", "@s4"}, {"Descripción", "ASO:DESCRIPCION", "@s30"},
+                            {"Concepto", "CONCEPTO", "@s4"}, {"Descripción", "CPT:DESCRIPCION", "@s30"}},
+                           "ASCPLLAVE", {}, "", {}, false,
+                           {{"ASO", {{"ASOCIACION", "ASOCIACION"}}}, {"CPT", {{"CONCEPTO", "CONCEPTO"}}}}});
+  // Groupings with their values: the choice leaves the value in AGD and its grouping in AGR.
+  AddLookup("TB2:BRWAGR", {"Agrupaciones", "AGD",
+                           {{"Agrupación", "AGRUPACION", "@s20"}, {"Descripción", "AGR:DESCRIPCION", "@s30"},
+                            {"Dato", "DATO", "@s20"}, {"Descripción", "DESCRIPCION", "@s30"}},
+                           "AGDLLAVE", {}, "", {}, false, {{"AGR", {{"AGRUPACION", "AGRUPACION"}}}}});
+  AddLookup("TB3:BRWVEP", {"Variables de Empleado", "VEP",
+                           {{"Variable", "VARIABLE_", "@s20"}, {"Tipo", "TIPO", "@s12"},
+                            {"Descripción", "DESCRIPCION", "@s40"}}, "VEPLLAVE"});
+  AddLookup("KTB9:BRWCDT", {"Clases de Dotación", "CDT",
+                            {{"Clase", "CLASE_DOTA", "@s12"}, {"Descripción", "DESCRIPCION", "@s40"},
+                             {"Modo", "MODO", "@s20"}}, "CDTLLAVE"});
+  AddLookup("KTB9:SLCEQPSEX", {"Equipos", "EQP",
+                               {{"Equipo", "EQUIPO", "@s12"}, {"Descripción", "DESCRIPCION", "@s40"},
+                                {"Asignado a", "EMPLEADO", "@s12"}}, "EQPLLAVE"});
+  AddWindow("KTB9:WINASIGLODTE", [](const SiblingArgs&) {});
+}
+
 void RegisterSuiteWindows() {
   // Organisational structure: the caller primes the level (and, per company,
   // the company) in the buffer; the list shows that level's values.
@@ -278,6 +400,14 @@ void RegisterSuiteWindows() {
   AddLookup("KORG0:BRWDTX", {"Valores de la Estructura por Compañía", "DTX",
                              {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DTXLLAVE",
                              {"COMPANIA", "INDICE"}});
+  // The admitted pairs of the hierarchy: the caller's condition in
+  // GLO.FILTRO_OTRO ("INDICEHIJO = 'GRUPO'", built through FNSQLFMT), the
+  // list opened on the pair the caller primed.
+  AddLookup("KORG0:BRWDTUP", {"Jerarquía de la Estructura", "DTUP",
+                              {{"Nivel Padre", "INDICEPAPA", "@s20"}, {"Código Padre", "CODIGOPAPA", "@s20"},
+                               {"Nivel Hijo", "INDICEHIJO", "@s20"}, {"Código Hijo", "CODIGOHIJO", "@s20"},
+                               {"Compañía", "COMPANIA", "@s20"}},
+                              "DTUPLLAVE", {}, "", [] { return CLIP(GLO.FILTRO_OTRO.str()); }, true});
   // The catalogues the employee record codes refer to; each lists its table
   // by its code (cities by name) and leaves the chosen row in its buffer.
   AddLookup("GEN:BRWCIU", {"Ciudades", "CIU",
@@ -357,12 +487,81 @@ void RegisterSuiteWindows() {
     GLOBALRESPONSE = form.Run();
   });
   AddWindow("KTB3:WINCHGDTRV", [](const SiblingArgs&) {});
+
+  // The required documents' form and the labour history's motives: the
+  // documents of the contract type, and the values of the general table, the
+  // caller primed.
+  AddLookup("DCM:BRWDOB", {"Documentos por Tipo de Contrato", "DOB",
+                           {{"Documento", "DOCTO", "@s2"}, {"Tipo de Contrato", "TP_CONTR", "@s4"}}, "DOBLLAVE1",
+                           {"TP_CONTR"}});
+  AddLookup("GEN:BRWWAD", {"Valores de Tabla General", "WAD",
+                           {{"Código", "CODIGO", "@s40"}, {"Descripción", "DESCRIPCION", "@s60"}}, "WADLLAVE",
+                           {"TABLA"}});
+  // The employee's records that other libraries keep, opened from the menu
+  // of his records to be looked at.
+  AddReadOnlyList("KDCM:BRWECNC", {"Contratos de Trabajo", "ECNC",
+                                   {{"Tipo", "TP_CONTR", "@s4"}, {"Vencimiento", "F_VCMT_CONTR", "@d6."},
+                                    {"Código", "CODIGO", "@s20"}, {"Renovación", "NRO_RENOVACION", "@n3"},
+                                    {"Inicio", "F_INICIO", "@d6."}}, "ECNCLLAVE", {"EMPLEADO"}},
+                  PrimeEmployee);
+  AddReadOnlyList("KCNV:BRWEMPVCNV", {"Convenios del Empleado", "EMPV",
+                                      {{"Convenio", "CONVENIO", "@s10"}, {"Estado", "ESTADO", "@s1"},
+                                       {"Salario", "SALARIO", "@n15.2"}, {"Cargo", "CARGO", "@s20"}}, "EMPVLLAVE",
+                                      {"EMPLEADO"}},
+                  PrimeEmployee);
+  AddReadOnlyList("KCNV:BRWEMPVEMPZ", {"Convenios del Empleado por Detalle", "EMPZ",
+                                       {{"Convenio", "CONVENIO", "@s10"}, {"Estado", "ESTADO", "@s1"},
+                                        {"Salario", "SALARIO", "@n15.2"}, {"Fin", "F_FIN", "@d6."}}, "EMPZLLAVE",
+                                       {"EMPLEADO"}},
+                  PrimeEmployee);
+  // Called with "E" (a person who is an employee) and the identity document.
+  AddReadOnlyList("KGEN:BRWEDCT", {"Documentos de Identidad", "EDCT",
+                                   {{"Documento", "DOCTO_IDENT", "@s20"}, {"Clase", "CLASE_DOCTO", "@s6"},
+                                    {"Número", "NRO_DOCUMENTO", "@s20"}}, "EDCTLLAVE", {"DOCTO_IDENT"}},
+                  [](data::TableBuffer& table, const SiblingArgs& args) {
+                    std::string document = args.size() > 1 ? CLIP(args[1]) : std::string();
+                    table.SetValue(table.info().FieldIndex("DOCTO_IDENT"), data::Value::Text(Utf8ToCp1252(document)));
+                  });
+  AddWindow("DCM:CERTIFICADOS",
+            ElsewhereWindow("Impresión de Certificaciones",
+                            "Esta ventana pertenece a la biblioteca de documentos (KDCM) de la suite: las "
+                            "certificaciones del empleado se imprimen allí."));
+  AddWindow("KPGO:BRWEMPT",
+            ElsewhereWindow("Multiples Cuentas Bancarias",
+                            "Esta ventana pertenece a la biblioteca de pagos (KPGO) de la suite: las cuentas "
+                            "bancarias del empleado se llevan allí."));
+  AddWindow("IMG:IMAGENES",
+            ElsewhereWindow("Imagenes del Empleado",
+                            "Esta ventana pertenece a la biblioteca de imágenes (KIMG) de la suite: las imágenes "
+                            "del empleado se llevan allí."));
+  AddWindow("TB4:BRWESR",
+            ElsewhereWindow("Estudios Realizados",
+                            "Esta ventana pertenece a la biblioteca de tablas (KTB4) de la suite: los estudios del "
+                            "empleado se llevan allí."));
+  RegisterEmployeeRecordWindows();
 }
 
 void EnsureSuiteWindows() {
   static std::once_flag once;
   std::call_once(once, RegisterSuiteWindows);
 }
+
+// The calls recorded so far go, and a window a caller replaced goes back to
+// the one the process started with (the first reset runs before any test does).
+const bool kSiblingsReset = AddStateReset([] {
+  {
+    std::lock_guard<std::mutex> lock(g_entries_mutex);
+    g_entries.clear();
+  }
+  EnsureSuiteWindows();
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  static const std::map<std::string, SiblingWindow> initial_windows = r.windows;
+  static const std::set<std::string> initial_lookups = r.lookups;
+  r.windows = initial_windows;
+  r.lookups = initial_lookups;
+  r.calls.clear();
+});
 
 }  // namespace
 
