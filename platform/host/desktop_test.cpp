@@ -285,6 +285,7 @@ class Desktop : public ::testing::Test {
     settings_.data_folder = folder_;
     settings_.settings_file = folder_ / "kper.ini";
     settings_.connection = EmbeddedConnection(folder_);
+    settings_.default_database = true;
     std::string error;
     ASSERT_TRUE(OpenDatabase(settings_, &error)) << error;
     ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
