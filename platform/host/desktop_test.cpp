@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QAbstractButton>
-#include <QKeySequence>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,7 +25,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/data/connection.h"
 #include "platform/host/first_run.h"
 #include "platform/host/login.h"
 #include "platform/host/main_menu.h"
@@ -48,8 +46,8 @@ constexpr const char* kPassword = "clave de la prueba";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The window the keyboard is in, as the clerk sees it: its title, or the
-// text of a message box.
+// The window the keyboard is in (a message box among them), as the window
+// system has it; nullptr when none has it.
 QWidget* KeyboardWindow() {
   QWindow* focus = QGuiApplication::focusWindow();
   if (!focus) return nullptr;
@@ -117,20 +115,6 @@ class Clerk {
       QWidget* w = Find(control);
       if (!w) return;
       QTest::mouseClick(w, Qt::LeftButton);
-    });
-  }
-  // A click or a double click on a row of a list.
-  Clerk& ClickRow(const std::string& list, int row, bool twice = false) {
-    return Step("click row " + std::to_string(row) + " of " + list, [this, list, row, twice] {
-      auto* table = qobject_cast<QTableView*>(Find(list));
-      if (!table) return;
-      int column = 0;
-      while (table->isColumnHidden(column)) ++column;
-      QRect cell = table->visualRect(table->model()->index(row - 1, column));
-      if (twice)
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-      else
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     });
   }
   // A click (or a double click) on the first row of a list showing `text` in a cell.
@@ -317,7 +301,7 @@ class Desktop : public ::testing::Test {
 
   // The login, the right password typed after a wrong one.
   void LogIn() {
-    clerk_.In(kLoginTitle).Type("admin").Key(Qt::Key_Tab).Type("no es la clave").Key(Qt::Key_Return);
+    clerk_.In(kLoginTitle).ExpectKeyboardOn("?LOC:USUARIO").Type("admin").Key(Qt::Key_Tab).Type("no es la clave").Key(Qt::Key_Return);
     clerk_.Message(kLoginFailed).Key(Qt::Key_Return);
     clerk_.In(kLoginTitle).ExpectKeyboardOn("?LOC:CLAVE").Type(kPassword).Key(Qt::Key_Return);
   }
