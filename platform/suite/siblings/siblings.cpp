@@ -23,6 +23,7 @@
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/employee_records.h"
 #include "platform/suite/tables/labour_history.h"
+#include "platform/suite/tables/org_catalogs.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
@@ -327,6 +328,15 @@ class ContractForm : public classlib::WindowManager {
   int ok_ = 0, cancel_ = 0;
 };
 
+// The catalogues of the retirement and substitution records: departments
+// and retirement motives, each listed by its code.
+void RegisterRetirementLookups() {
+  AddLookup("GEN:BRWDPT", {"Departamentos", "DPT",
+                           {{"Departamento", "DPTO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DPTLLAVE"});
+  AddLookup("TB3:BRWMTR", {"Motivos de Retiro", "MTR",
+                           {{"Motivo", "MOT_RETIRO", "@s2"}, {"Descripción", "DESCRIPCION", "@s60"}}, "MTRLLAVE"});
+}
+
 void RegisterSuiteWindows() {
   // Organisational structure: the caller primes the level (and, per company,
   // the company) in the buffer; the list shows that level's values.
@@ -474,6 +484,7 @@ void RegisterSuiteWindows() {
             ElsewhereWindow("Estudios Realizados",
                             "Esta ventana pertenece a la biblioteca de tablas (KTB4) de la suite: los estudios del "
                             "empleado se llevan allí."));
+  RegisterRetirementLookups();
 }
 
 void EnsureSuiteWindows() {

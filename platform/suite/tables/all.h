@@ -23,3 +23,5 @@
 #include "platform/suite/tables/documents.h"
 #include "platform/suite/tables/labour_history.h"
 #include "platform/suite/tables/emsp.h"
+#include "platform/suite/tables/emr.h"
+#include "platform/suite/tables/org_catalogs.h"
