@@ -60,6 +60,16 @@ int BrowseClass::AddSortOrder(data::KeyRef key) {
   return AddSortOrder(std::move(terms));
 }
 
+int BrowseClass::AddSortOrder(data::KeyRef key, std::size_t held) {
+  data::View probe(*primary_);
+  probe.SetOrder(key);
+  std::size_t given = probe.given_terms();
+  std::size_t first = held < given ? held : (given > 0 ? given - 1 : 0);
+  std::vector<data::OrderTerm> terms(probe.order().begin() + static_cast<long>(first),
+                                     probe.order().begin() + static_cast<long>(given));
+  return AddSortOrder(std::move(terms));
+}
+
 int BrowseClass::AddSortOrder(std::vector<data::OrderTerm> terms) {
   Order o;
   o.terms = std::move(terms);
@@ -455,7 +465,7 @@ int BrowseClass::Ask(int request) {
       if (!r.order || r.order == order_) primary_->SetValue(r.field, r.value());
   }
   GLOBALREQUEST = request;
-  int response = wm_->Run(1, request);
+  int response = wm_->Run(UpdateNumber, request);
   if (response == kRequestCompleted) {
     ApplyFilter();
     ResetQueue(request != kDeleteRecord);

@@ -20,7 +20,8 @@
 // next page through the view. A subclass may override ValidateRecord (0 keeps
 // the row, 2 filters it out), SetQueueRecord (the row's columns and colours),
 // ResetSort and SetSort (which order applies), ApplyFilter and TakeNewSelection.
-// Ask(request) opens the update form through the window manager's Run(1, request):
+// Ask(request) opens the update form through the window manager's
+// Run(UpdateNumber, request), number 1 unless the procedure numbers it otherwise:
 // on an insert the primary buffer is cleared and primed with the range values first.
 #pragma once
 
@@ -69,6 +70,10 @@ class BrowseClass : public ui::ListSource {
   // A key's texts, and an expression's, order as a Spanish reader expects
   // (data/collation.h); a locator finds by the same rule.
   int AddSortOrder(data::KeyRef key);
+  // An order by a key whose first `held` components a range keeps constant
+  // (a satellite's employee code): the list orders, and its locator locates,
+  // by the key's other components.
+  int AddSortOrder(data::KeyRef key, std::size_t held);
   int AddSortOrder(std::vector<data::OrderTerm> terms);
   // An order expression ("+UPPER(EMP:APELLIDO),+UPPER(EMP:NOMBRE)"); 0 when it is not one.
   int AddSortOrder(const std::string& expression);
@@ -121,6 +126,7 @@ class BrowseClass : public ui::ListSource {
 
   // ---- buttons and modes
   int InsertControl = 0, ChangeControl = 0, DeleteControl = 0, SelectControl = 0;
+  int UpdateNumber = 1;  // the window manager's number of the update form
   bool Selecting = false;  // opened to select a row (request 4)
   bool HideSelect = false;
   // The list's popup menu (insert, change, delete, select): dropped by the frame
