@@ -5,7 +5,9 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/suite/tables/emp.h"
+#include "platform/suite/tables/hsl.h"
 #include "platform/ui/keycodes.h"
 #include "platform/ui/message.h"
 
@@ -27,6 +29,76 @@ std::string LogImage(const std::string& image) {
 std::string AnswerChar(const std::string& answer, long position) {
   std::string c = SUB(answer, position, 1);
   return c.empty() ? " " : c;
+}
+
+// ---- the employee being inserted
+
+namespace {
+thread_local EmployeeBeingInserted* t_inserting = nullptr;
+const bool kInsertingReset = AddStateReset([] { t_inserting = nullptr; });
+}  // namespace
+
+EmployeeBeingInserted::EmployeeBeingInserted() : outer_(t_inserting) { t_inserting = this; }
+
+EmployeeBeingInserted::~EmployeeBeingInserted() {
+  if (t_inserting == this) t_inserting = outer_;
+}
+
+void EmployeeBeingInserted::SetCode(const std::string& code) { code_ = CLIP(code); }
+
+bool EmployeeBeingInserted::IsCurrent(const std::string& code) {
+  std::string clipped = CLIP(code);
+  return t_inserting && !clipped.empty() && clipped == t_inserting->code_;
+}
+
+void EmployeeBeingInserted::NoteSalaryRow(const std::string& code, long cnshsl) {
+  if (IsCurrent(code) && cnshsl > 0) t_inserting->rows_.push_back({CLIP(code), cnshsl});
+}
+
+bool EmployeeBeingInserted::DropRowsOfUnstoredCodes(std::string& error) {
+  if (rows_.empty()) return true;
+  data::Transaction tx;
+  if (!tx.ok()) {
+    error = tx.error().message;
+    return false;
+  }
+  data::TableBuffer* failed = nullptr;
+  bool emp_open = A_EMP.Open() == 0;
+  bool hsl_open = emp_open && A_HSL.Open() == 0;
+  if (!emp_open)
+    failed = &A_EMP;
+  else if (!hsl_open)
+    failed = &A_HSL;
+  for (std::size_t i = 0; !failed && i < rows_.size(); ++i) {
+    const SalaryRow& row = rows_[i];
+    A_EMP.Clear();
+    A_EMP.EMPLEADO = row.code;
+    int rc = A_EMP.TryFetch(A_EMP.EMPLLAVE);
+    if (rc == 0) continue;  // stored after all: the rows are his
+    if (rc != data::kRecordNotFound) {
+      failed = &A_EMP;
+      break;
+    }
+    A_HSL.Clear();
+    A_HSL.CNSHSL = static_cast<int32_t>(row.cnshsl);
+    rc = A_HSL.TryFetch(A_HSL.HSLLLAVE0);
+    // Deleted already in the salary browse.
+    if (rc == data::kRecordNotFound || (rc == 0 && CLIP(A_HSL.EMPLEADO.str()) != row.code)) continue;
+    if (rc == 0) rc = A_HSL.TryDelete();
+    if (rc != 0) failed = &A_HSL;
+  }
+  if (hsl_open) A_HSL.Close();
+  if (emp_open) A_EMP.Close();
+  if (failed) {
+    error = CLIP(failed->ErrorText() + " " + failed->FileError());
+    return false;  // rolled back
+  }
+  if (!tx.Commit()) {
+    error = tx.error().message;
+    return false;
+  }
+  rows_.clear();
+  return true;
 }
 
 ProcedureFrame::ProcedureFrame(ui::Window& window) : WindowManager(window) {}
@@ -116,6 +188,7 @@ void ProcedureFrame::CloseTables() {
 
 bool ProcedureFrame::CurrentEmployeeStored() {
   const std::string code = CLIP(GLO.EMPLEADO.str());
+  if (EmployeeBeingInserted::IsCurrent(code)) return true;
   bool stored = false;
   if (!code.empty() && A_EMP.Open() == 0) {
     A_EMP.Clear();

@@ -110,6 +110,8 @@ class EmployeeForm : public ProcedureFrame {
   // The closing's end of the save: the opener's audit pair, then the commit
   // (or, when either fails, the rollback, told, and the answer 2).
   void CommitSave();
+  // The salary rows an insert wrote under a code nobody was saved under go again.
+  void DropUnsavedSalaryRows();
 
   // ---- organisational structure and automatic project (xper_frmemp_structure.cpp)
   void PrepareStructureFields();
@@ -147,6 +149,8 @@ class EmployeeForm : public ProcedureFrame {
   std::optional<data::Transaction> save_;
   std::function<bool()> audit_pair_;
   CString<21> employee_before_;  // GLO.EMPLEADO when the form opened: given back by an unsaved insert
+  // The new employee of an insert, current for his salary lookup while the window is open.
+  std::optional<EmployeeBeingInserted> inserting_;
 
   // Procedure variables shown by the window.
   String<25> DSCNACE;    // LOS:DSCNACE, the birth city

@@ -82,6 +82,9 @@ struct Control {
   bool password = false;           // an entry whose text is never shown (a password)
   bool security_hidden = false;    // hidden by the security passes: stays hidden
   bool security_disabled = false;  // disabled by the security passes: stays disabled
+  // entry: where Enter goes instead of on to the next control: a button
+  // named here is pressed, any other control gets the keyboard (0: on as Tab does).
+  int enter_target = 0;
 
   std::vector<Choice> choices;     // drop list
   std::string value;               // radio: the value it stores; check: the ticked value
