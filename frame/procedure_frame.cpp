@@ -55,21 +55,26 @@ void EmployeeBeingInserted::NoteSalaryRow(const std::string& code, long cnshsl) 
   if (IsCurrent(code) && cnshsl > 0) t_inserting->rows_.push_back({CLIP(code), cnshsl});
 }
 
-bool EmployeeBeingInserted::DropRowsOfUnstoredCodes(std::string& error) {
+bool EmployeeBeingInserted::TakeBackRowsOfUnstoredCodes() {
   if (rows_.empty()) return true;
-  data::Transaction tx;
-  if (!tx.ok()) {
-    error = tx.error().message;
+  auto refused = [](const std::string& why) {
+    ui::MESSAGE("No se pudo borrar la historia salarial del empleado no grabado: " + why, "Atención",
+                ui::Icon::kExclamation);
     return false;
-  }
+  };
+  // Each row goes to the audit log as its form's delete would send it.
+  const std::string log_setting = PadRight(SUB(LEERSFL("HSL", 0), 1, 18), 18);
+  data::Transaction tx;
+  if (!tx.ok()) return refused(tx.error().message);
   data::TableBuffer* failed = nullptr;
+  bool told = false;  // the audit log told the clerk already
   bool emp_open = A_EMP.Open() == 0;
   bool hsl_open = emp_open && A_HSL.Open() == 0;
   if (!emp_open)
     failed = &A_EMP;
   else if (!hsl_open)
     failed = &A_HSL;
-  for (std::size_t i = 0; !failed && i < rows_.size(); ++i) {
+  for (std::size_t i = 0; !failed && !told && i < rows_.size(); ++i) {
     const SalaryRow& row = rows_[i];
     A_EMP.Clear();
     A_EMP.EMPLEADO = row.code;
@@ -84,19 +89,22 @@ bool EmployeeBeingInserted::DropRowsOfUnstoredCodes(std::string& error) {
     rc = A_HSL.TryFetch(A_HSL.HSLLLAVE0);
     // Deleted already in the salary browse.
     if (rc == data::kRecordNotFound || (rc == 0 && CLIP(A_HSL.EMPLEADO.str()) != row.code)) continue;
+    const std::string image = LogImage(A_HSL.Image());
     if (rc == 0) rc = A_HSL.TryDelete();
-    if (rc != 0) failed = &A_HSL;
+    if (rc != 0) {
+      failed = &A_HSL;
+    } else if (!CLIP(log_setting).empty()) {
+      const std::string user = KVF.USUARIO.str();
+      told = !(MAKELOG(log_setting, "HSL", image, 9, user, TODAY(), CLOCK()) &&
+               MAKELOG(log_setting, "HSL", image, kDeleteRecord, user, TODAY(), CLOCK()));
+    }
   }
+  std::string why = failed ? CLIP(failed->ErrorText() + " " + failed->FileError()) : "";
   if (hsl_open) A_HSL.Close();
   if (emp_open) A_EMP.Close();
-  if (failed) {
-    error = CLIP(failed->ErrorText() + " " + failed->FileError());
-    return false;  // rolled back
-  }
-  if (!tx.Commit()) {
-    error = tx.error().message;
-    return false;
-  }
+  if (told) return false;  // rolled back
+  if (failed) return refused(why);
+  if (!tx.Commit()) return refused(tx.error().message);
   rows_.clear();
   return true;
 }

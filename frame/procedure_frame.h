@@ -161,11 +161,10 @@ class EmployeeBeingInserted {
   // A salary row written under `code`: noted when that code is being inserted.
   static void NoteSalaryRow(const std::string& code, long cnshsl);
 
-  const std::vector<SalaryRow>& salary_rows() const { return rows_; }
-  // Deletes, in one transaction, the noted rows whose code no employee is
-  // stored under; false, with nothing deleted and the database's text in
-  // `error`, when it refused.
-  bool DropRowsOfUnstoredCodes(std::string& error);
+  // Deletes, in one transaction with their audit-log entries, the noted rows
+  // whose code no employee is stored under; false, nothing deleted, once the
+  // clerk was told why.
+  bool TakeBackRowsOfUnstoredCodes();
 
  private:
   EmployeeBeingInserted* outer_ = nullptr;

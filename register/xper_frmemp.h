@@ -27,7 +27,8 @@
 // before he is stored (EmployeeBeingInserted): the clerk may add his salary
 // rows there. At the closing the rows added so under a code nobody is stored
 // under (the insert given up, or the code changed afterwards) are deleted in
-// one transaction; a saved employee keeps his.
+// one transaction, their deletes logged as the salary form logs its own; a
+// saved employee keeps his.
 #pragma once
 
 #include <functional>

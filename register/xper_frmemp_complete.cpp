@@ -154,7 +154,8 @@ int EmployeeForm::Kill() {
   if (rc == kLevelBenign) CommitSave();
   // A new employee who was not saved leaves no global pointing at him.
   if (OriginalRequest == kInsertRecord && Response != kRequestCompleted) GLO.EMPLEADO = employee_before_;
-  if (rc == kLevelBenign) DropUnsavedSalaryRows();
+  // The salary rows it wrote under a code nobody was saved under go again.
+  if (rc == kLevelBenign && inserting_) (void)inserting_->TakeBackRowsOfUnstoredCodes();
   inserting_.reset();
   // A new employee who was not saved gives his Aloha code back; a saved one owns it.
   if (rc == kLevelBenign && !Stopping()) {
@@ -181,13 +182,6 @@ void EmployeeForm::CommitSave() {
     AlohaRowEmployee = AlohaRowBeforeSave;
   }
   save_.reset();
-}
-
-void EmployeeForm::DropUnsavedSalaryRows() {
-  std::string error;
-  if (inserting_ && !inserting_->DropRowsOfUnstoredCodes(error))
-    ui::MESSAGE("No se pudo borrar la historia salarial del empleado no grabado: " + error, "Atención",
-                ui::Icon::kExclamation);
 }
 
 int EmployeeForm::Run() {

@@ -110,8 +110,6 @@ class EmployeeForm : public ProcedureFrame {
   // The closing's end of the save: the opener's audit pair, then the commit
   // (or, when either fails, the rollback, told, and the answer 2).
   void CommitSave();
-  // The salary rows an insert wrote under a code nobody was saved under go again.
-  void DropUnsavedSalaryRows();
 
   // ---- organisational structure and automatic project (xper_frmemp_structure.cpp)
   void PrepareStructureFields();

@@ -512,11 +512,12 @@ TEST_F(FrmEmpTest, ANewEmployeeGetsHisRequiredSalaryThroughTheLookup) {
 }
 
 // A new employee given up after salary rows were added for him leaves
-// neither: the rows written under his code during the insert are deleted,
-// an older row under that code is not, the current employee is as before,
-// and the salary history of the abandoned code no longer opens.
+// neither: the rows written under his code during the insert are deleted
+// (the log shows their deletes beside their inserts), an older row under that
+// code is not, the current employee is as before, and the salary history of
+// the abandoned code no longer opens.
 TEST_F(FrmEmpTest, AnAbandonedInsertTakesBackTheSalaryRowsItWrote) {
-  SecuritySetup().Admin("ADMIN");
+  SecuritySetup().Admin("ADMIN").TableSettings("HSL", "LOGHSL", '0', '0', ' ');
   HSL.Clear();
   HSL.EMPLEADO = "0009";
   HSL.F_AUMENTO = DATE(1, 1, 2020);
@@ -524,8 +525,10 @@ TEST_F(FrmEmpTest, AnAbandonedInsertTakesBackTheSalaryRowsItWrote) {
   HSL.TIPO_NOM = "Q";
   Put(HSL);
   const long older = HSL.CNSHSL;
+  int rounds = 0;
   for (bool close : {false, true}) {
     SCOPED_TRACE(close ? "closed" : "cancelled");
+    ++rounds;
     GLO.EMPLEADO = "0001";
     {
       ScriptedDisplay d;
@@ -551,6 +554,8 @@ TEST_F(FrmEmpTest, AnAbandonedInsertTakesBackTheSalaryRowsItWrote) {
     EXPECT_EQ(CountRows("EMP"), 0);
     EXPECT_EQ(CountRows("HSL"), 1);
     EXPECT_EQ(CountRows("HSL WHERE CNSHSL = " + std::to_string(older)), 1);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'HSL' AND ACCION = 1"), 2 * rounds);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'HSL' AND ACCION = 3"), 2 * rounds);
     EXPECT_EQ(GLO.EMPLEADO.str(), "0001");
 
     // Opened afterwards from the menu for the abandoned code: refused.
