@@ -3,9 +3,9 @@
 #include "frame/kper_init.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
-#include "platform/runtime/state_reset.h"
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/hsl.h"
 #include "platform/ui/keycodes.h"
@@ -87,7 +87,7 @@ bool EmployeeBeingInserted::TakeBackRowsOfUnstoredCodes() {
     A_HSL.Clear();
     A_HSL.CNSHSL = static_cast<int32_t>(row.cnshsl);
     rc = A_HSL.TryFetch(A_HSL.HSLLLAVE0);
-    // Deleted already in the salary browse.
+    // Deleted already in the salary browse, or (never expected) another's.
     if (rc == data::kRecordNotFound || (rc == 0 && CLIP(A_HSL.EMPLEADO.str()) != row.code)) continue;
     const std::string image = LogImage(A_HSL.Image());
     if (rc == 0) rc = A_HSL.TryDelete();
