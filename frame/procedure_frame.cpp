@@ -1,6 +1,7 @@
 #include "frame/procedure_frame.h"
 
 #include "frame/kper_init.h"
+#include "platform/data/stored_image.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
@@ -243,8 +244,11 @@ void ProcedureFrame::AuditLogPair() {
   if (!FormTable) return;
   AfterImage = FormTable->Image();
   if (Response != kRequestCompleted) return;
-  // Compared over the whole record; a delete is logged even though nothing changed.
-  if (BeforeImage == AfterImage && Request != kDeleteRecord) return;
+  // Compared over the whole record as it is stored; a delete is logged even
+  // though nothing changed.
+  const data::TableInfo& table = FormTable->info();
+  if (data::StoredImage(table, BeforeImage) == data::StoredImage(table, AfterImage) && Request != kDeleteRecord)
+    return;
   std::string user = KVF.USUARIO.str();
   MAKELOG(LogSetting, table_label(), LogImage(BeforeImage), 9, user, TODAY(), CLOCK());
   MAKELOG(LogSetting, table_label(), LogImage(AfterImage), Request, user, TODAY(), CLOCK());

@@ -512,8 +512,9 @@ TEST_F(FrameTest, AChangeIsLoggedOnlyWhenTheRecordChanged) {
   SecuritySetup().User("ANA", "G1").Grant("xper:frmDEM", 1, 1, 1, 0).TableSettings("TFRM", "LOGDEM", ' ', ' ', ' ');
   Add("D1", "UNO");
   {
+    // A trailing blank or a blank typed over an empty field stores the same row.
     ScriptedDisplay d;
-    d.In("Registro Demo").Press("?OK");
+    d.In("Registro Demo").Type("?TFRM:NOMBRE", "UNO ").Type("?TFRM:CIUDAD", " ").Press("?OK");
     Load("D1");
     GLOBALREQUEST = kChangeRecord;
     RunProcedure<DemoForm<TFRM_Table>>(TFRM);
