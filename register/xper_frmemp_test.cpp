@@ -186,6 +186,28 @@ TEST_F(FrmEmpTest, AFormWithoutPayrollOrCodeIsNotSaved) {
   EXPECT_EQ(CountRows("EMP"), 0);
 }
 
+// A cancelled payroll lookup chose nothing: the row its list showed is not
+// taken for the payroll, by the button, the entry or the completion.
+TEST_F(FrmEmpTest, ACancelledPayrollLookupLeavesTheEmployeeWithoutPayroll) {
+  SecuritySetup().Admin("ADMIN");
+  ScriptedDisplay d;
+  d.In(kForm).Type("?EMP:EMPLEADO", "0007").Type("?EMP:APELLIDO", "Gómez").Type("?EMP:TIPO_NOM", "Q");
+  d.In("Nóminas").Press("?Close");
+  d.In(kForm).Expect("?EMP:CLASE_NOM", "").Press("?CALLLOOKUP:7");
+  d.In("Nóminas").Press("?Close");
+  d.In(kForm).Expect("?EMP:CLASE_NOM", "").Expect("?EMP:BANCO_G", "").Press("?OK");
+  d.In("Nóminas").Press("?Close");  // the completion checks the type again and stops there
+  d.In(kForm)
+      .Check([](ui::Window& w) { EXPECT_EQ(w.focus(), w.Feq("?EMP:TIPO_NOM")); })
+      .Type("?EMP:TIPO_NOM", "")
+      .Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "Empleado sin nomina Definida");
+  d.In(kForm).Press("?CANCEL");
+  EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("EMP"), 0);
+}
+
 TEST_F(FrmEmpTest, InTheEntryModesHOAndQAMissingPayrollDoesNotStopTheSave) {
   struct Case {
     char mode;

@@ -94,6 +94,7 @@ int WindowManager::Kill() {
   }
   t_active.erase(std::remove(t_active.begin(), t_active.end(), this), t_active.end());
   if (Stopping()) return kLevelNotify;
+  for (BrowseClass* b : items_) b->Kill();
   return kLevelBenign;
 }
 
