@@ -191,6 +191,32 @@ TEST_F(FrmEmpTest, ANeighbourhoodStaysOnlyForTheCityItBelongsTo) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
+// A code whose lookup was cancelled stays as typed, and the description beside
+// it is that code's: none, not the previous city's name.
+TEST_F(FrmEmpTest, ACityWhoseLookupWasCancelledShowsNoDescription) {
+  struct Case {
+    const char* entry;
+    const char* description;
+  };
+  SecuritySetup().Admin("ADMIN");
+  for (Case c : {Case{"?EMP:CIUDAD_N", "?LOS:DSCNACE"}, Case{"?EMP:CIUDAD", "?LOC:DSCCIUDAD"}}) {
+    SCOPED_TRACE(c.entry);
+    ScriptedDisplay d;
+    d.In(kForm)
+        .Type("?EMP:CIUDAD", "11001")
+        .Type("?EMP:BARRIO", "CH")
+        .Type(c.entry, "11001")
+        .Expect(c.description, "Bogotá")
+        .Type(c.entry, "99999");
+    d.In("Ciudades").Press("?Close");
+    d.In(kForm).Expect(c.entry, "99999").Expect(c.description, "");
+    if (std::string(c.entry) == "?EMP:CIUDAD") d.In(kForm).Expect("?LOC:DSCBARRIO", "");
+    d.In(kForm).Press("?CANCEL");
+    Open(kInsertRecord);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+}
+
 // ---- duplicate, age and contract-type checks
 
 TEST_F(FrmEmpTest, ANewEmployeesExistingCodeIsReportedWithHisPayrollDivisionAndState) {
