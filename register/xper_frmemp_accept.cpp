@@ -370,7 +370,8 @@ int EmployeeForm::AcceptSalary(bool from_button) {
 
 int EmployeeForm::AcceptOk() {
   Update();
-  if (!ReducedEntryMode() && window_[cnshsl_].required && EMP.CNSHSL <= 0) {
+  // A form opened for viewing saves nothing, so it has nothing to warn about.
+  if (Request != kViewRecord && !ReducedEntryMode() && window_[cnshsl_].required && EMP.CNSHSL <= 0) {
     ui::MESSAGE("Empleado sin Salario", "Revise", ui::Icon::kInformation, ui::kButtonOk);
     window_.Select(cnshsl_);
   }

@@ -233,6 +233,35 @@ TEST_F(FrmEmpTest, InTheEntryModesHOAndQAMissingPayrollDoesNotStopTheSave) {
   }
 }
 
+// With the salary required and none chosen, OK warns only on a form that
+// saves in the full entry mode: a view only closes, the mode "Q" only saves.
+TEST_F(FrmEmpTest, OkClosesAViewAndSavesInModeQWithoutTheSalaryWarning) {
+  struct Case {
+    const char* name;
+    int request;
+    char mode;
+    int response;
+  };
+  SecuritySetup()
+      .User("ANA", "G1")
+      .Grant("xper:frmEMP", 1, 1, 0, 0)
+      .TableSettings("EMP", "", '1', '1', ' ')
+      .FieldSetting("EMP", "?EMP:CNSHSL", "G1", "", "00100");
+  GLO.USUARIO = "ANA";
+  AddEmployee("0001", "111");
+  for (Case c : {Case{"view", kViewRecord, ' ', kRequestCancelled}, Case{"Q", kChangeRecord, 'Q', kRequestCompleted}}) {
+    SCOPED_TRACE(c.name);
+    GLO.BOTON = std::string(44, ' ') + c.mode;
+    Load("0001");
+    ScriptedDisplay d;
+    d.In(kForm).Press("?OK");
+    EXPECT_EQ(Open(c.request), c.response);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_TRUE(d.messages().empty());
+  }
+  GLO.BOTON = "";
+}
+
 TEST_F(FrmEmpTest, ARestrictedEmployeeCannotBeSaved) {
   SecuritySetup().Admin("ADMIN");
   Parameter("Restriccion", "S");
