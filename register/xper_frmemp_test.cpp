@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/exports.h"
 #include "platform/data/testing/test_database.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/siblings.h"
@@ -117,6 +118,24 @@ TEST_F(FrmEmpTest, ASeniorityDateOrTrialDaysTypedAfterTheirRulesSurviveTheSave) 
   EXPECT_EQ(A_EMP.F_INGRESO, DATE(3, 5, 2024));
   EXPECT_EQ(A_EMP.F_ANTIGUEDAD, DATE(2, 1, 2020));
   EXPECT_EQ(A_EMP.DIAS_PRUEBA, 45);
+}
+
+// A menu opens the form as its export says: to add an employee, who is saved.
+TEST_F(FrmEmpTest, FromAMenuTheFormAddsAnEmployee) {
+  SecuritySetup().Admin("ADMIN");
+  const ExportedProcedure* form = FindExport("XPER:FRMEMP");
+  ASSERT_NE(form, nullptr);
+  ScriptedDisplay d;
+  d.In(kForm).Type("?EMP:EMPLEADO", "0008").Type("?EMP:APELLIDO", "Rojas");
+  ChoosePayroll(d);
+  d.In(kForm).Press("?OK");
+  EMP.Clear();
+  GLOBALREQUEST = form->request();
+  form->entry();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
+  ASSERT_TRUE(Stored("0008"));
+  EXPECT_EQ(A_EMP.APELLIDO.str(), "Rojas");
 }
 
 TEST_F(FrmEmpTest, ChangeUpdatesTheRowAndLocksTheCode) {

@@ -281,9 +281,13 @@ int WindowManager::TakeCompleted() {
     Close(kRequestCancelled);
     return kLevelNotify;
   }
-  if (Primary && (Request == kInsertRecord || Request == kChangeRecord)) {
-    if (CompleteRecord() != 0) return kLevelNotify;
+  if (Primary && Request != kInsertRecord && Request != kChangeRecord) {
+    // A form opened for no request that writes has saved nothing, so it
+    // never answers completed.
+    Close(kRequestCancelled);
+    return kLevelNotify;
   }
+  if (Primary && CompleteRecord() != 0) return kLevelNotify;
   Close(kRequestCompleted);
   return kLevelNotify;
 }
