@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/text.h"
@@ -394,26 +395,34 @@ std::string Window::PromptOf(const Control& c) const {
   return text.empty() ? c.name : text;
 }
 
+// Why a number cannot go into the control's variable, or empty when it can.
+std::string Window::NumberRefusal(const Control& c, const std::string& typed, double value) const {
+  if (c.use.Holds(value)) return {};
+  if (c.use.whole() && std::isfinite(value) && value != std::trunc(value))
+    return "\"" + typed + "\" no es un número entero para " + PromptOf(c);
+  return "\"" + typed + "\" no cabe en " + PromptOf(c) + ": el valor debe estar entre " + c.use.RangeText();
+}
+
+bool Window::StoreText(Control& c, const std::string& text, std::string* why) {
+  if (c.use.SetText(text)) return true;
+  *why = NumberRefusal(c, text, TextToNumber(text));
+  return false;
+}
+
 bool Window::StoreContents(Control& c, std::string* why) {
   const std::string& typed = c.contents;
   if (c.kind == ControlKind::kDropList) {
     for (const auto& ch : c.choices)
       if (CompareText(Utf8ToCp1252(ch.text), Utf8ToCp1252(typed)) == 0 ||
-          CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(typed)) == 0) {
-        c.use.SetText(ch.value);
-        return true;
-      }
-    if (c.choices.empty()) {
-      c.use.SetText(typed);
-      return true;
-    }
+          CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(typed)) == 0)
+        return StoreText(c, ch.value, why);
+    if (c.choices.empty()) return StoreText(c, typed, why);
     *why = "\"" + typed + "\" no es una de las opciones de " + PromptOf(c);
     return false;
   }
   if (c.kind == ControlKind::kCheck) {
     bool ticked = typed == "1" || CompareText(Utf8ToCp1252(typed), Utf8ToCp1252(c.value)) == 0;
-    c.use.SetText(ticked ? c.value : c.false_value);
-    return true;
+    return StoreText(c, ticked ? c.value : c.false_value, why);
   }
   if (!FitsCp1252(typed)) {
     *why = "El texto tiene caracteres que no se pueden guardar: " + typed;
@@ -428,19 +437,21 @@ bool Window::StoreContents(Control& c, std::string* why) {
       *why = "\"" + typed + "\" no es " + what + " válido para " + PromptOf(c);
       return false;
     }
-    c.use.SetNumber(*v);
-    return true;
+    if (c.use.SetNumber(*v)) return true;
+    *why = NumberRefusal(c, typed, *v);
+    return false;
   }
   if (!c.use.IsText()) {
     if (!CLIP(LEFT(typed)).empty() && !IsNumeric(typed)) {
       *why = "\"" + typed + "\" no es un número válido para " + PromptOf(c);
       return false;
     }
-    c.use.SetNumber(TextToNumber(typed));
-    return true;
+    double value = TextToNumber(typed);
+    if (c.use.SetNumber(value)) return true;
+    *why = NumberRefusal(c, typed, value);
+    return false;
   }
-  c.use.SetText(typed);
-  return true;
+  return StoreText(c, typed, why);
 }
 
 bool Window::Update(int feq) {
@@ -493,13 +504,17 @@ std::string FormatCell(const Control& list, std::size_t row, int column) {
   return Trim(p->Format(TextToNumber(value)));
 }
 
+void Window::Refuse(const Control& c, const std::string& why) {
+  Event e{EventKind::kRejected, c.feq};
+  e.text = why;
+  Post(std::move(e));
+}
+
 bool Window::Accept(Control& c) {
   if (!c.dirty) return true;
   std::string why;
   if (!StoreContents(c, &why)) {
-    Event e{EventKind::kRejected, c.feq};
-    e.text = why;
-    Post(std::move(e));
+    Refuse(c, why);
     return false;
   }
   c.dirty = false;
@@ -568,7 +583,11 @@ bool Window::Apply(const ClerkAction& a) {
       if (c.kind == ControlKind::kRadio) {
         if (c.parent < 1) return false;
         Control& option = (*this)[c.parent];
-        option.use.SetText(c.value);
+        std::string why;
+        if (!StoreText(option, c.value, &why)) {
+          Refuse(option, why);
+          return true;
+        }
         option.contents = c.value;
         option.dirty = false;
         focus_ = a.field;
@@ -578,7 +597,11 @@ bool Window::Apply(const ClerkAction& a) {
       }
       if (c.kind == ControlKind::kCheck) {
         bool ticked = a.text.empty() ? Formatted(c) != "1" : (a.text == "1" || a.text == c.value);
-        c.use.SetText(ticked ? c.value : c.false_value);
+        std::string why;
+        if (!StoreText(c, ticked ? c.value : c.false_value, &why)) {
+          Refuse(c, why);
+          return true;
+        }
         c.contents = ticked ? "1" : "0";
         focus_ = a.field;
         Post(EventKind::kAccepted, a.field);

@@ -226,7 +226,10 @@ class Window {
 
  private:
   bool Accept(Control& c);
+  void Refuse(const Control& c, const std::string& why);
   bool StoreContents(Control& c, std::string* why);
+  bool StoreText(Control& c, const std::string& text, std::string* why);
+  std::string NumberRefusal(const Control& c, const std::string& typed, double value) const;
   std::string PromptOf(const Control& c) const;
 
   std::string title_;
