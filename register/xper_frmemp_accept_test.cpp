@@ -451,6 +451,31 @@ TEST_F(FrmEmpTest, BadInputNeverReachesTheRow) {
   EXPECT_EQ(A_EMP.APELLIDO.str(), std::string(25, 'x'));
 }
 
+// Leaving the form abandons a wrong value in the focused entry: Cancel and
+// the close box close it at once, whether or not the value was refused before.
+TEST_F(FrmEmpTest, AWrongValueInTheFocusedEntryDoesNotHoldTheFormOpen) {
+  SecuritySetup().Admin("ADMIN");
+  for (bool refused_before : {false, true}) {
+    for (bool close_box : {false, true}) {
+      SCOPED_TRACE(std::string(refused_before ? "refused before, " : "") + (close_box ? "close box" : "Cancel"));
+      ScriptedDisplay d;
+      d.In(kForm).TypeOnly("?EMP:F_NACE", "31.02.2000");
+      if (refused_before) {
+        d.In(kForm).Leave("?EMP:F_NACE");
+        d.AnswerMessage(ui::kButtonOk, "no es una fecha válida");
+      }
+      if (close_box)
+        d.In(kForm).Close();
+      else
+        d.In(kForm).Press("?CANCEL");
+      EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
+      EXPECT_TRUE(d.Done()) << d.Remaining();
+      EXPECT_EQ(d.messages().size(), refused_before ? 1u : 0u);
+    }
+  }
+  EXPECT_EQ(CountRows("EMP"), 0);
+}
+
 TEST_F(FrmEmpTest, HostileTextsAreStoredAsTheFieldHoldsThemOrRefusedAtTheEntry) {
   SecuritySetup().Admin("ADMIN");
   int n = 0;

@@ -67,7 +67,12 @@ int WindowManager::Init() {
   return kLevelBenign;
 }
 
+void WindowManager::MarkCancelControl() {
+  if (CancelControl >= 1 && CancelControl <= window_.count()) window_[CancelControl].cancels = true;
+}
+
 int WindowManager::Open() {
+  MarkCancelControl();
   if (Opened) return kLevelBenign;
   if (!ui::HasDisplay()) {
     Dead = true;
@@ -100,6 +105,7 @@ int WindowManager::Kill() {
 
 void WindowManager::Ask() {
   if (Dead) return;
+  MarkCancelControl();
   if (!Opened && Open() != kLevelBenign) return;
   if (Request == kDeleteRecord && Primary) {
     // A delete shows no form: the record is confirmed and deleted at once.

@@ -899,6 +899,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
             reason == Qt::MenuBarFocusReason)
           return;
+        // Nor is going to the button that leaves the window (Cancel, Close):
+        // the field is abandoned, not checked. Qt names the new focus first.
+        QWidget* to = QApplication::focusWidget();
+        if (to && isAncestorOf(to)) {
+          int next = FeqOf(to);
+          if (next >= 1 && next <= window_.count() && window_[next].cancels) return;
+        }
         if (int f = FeqOf(watched)) Push(Action(K::kLeave, f));
         return;
       }

@@ -431,10 +431,10 @@ bool Window::StoreContents(Control& c, std::string* why) {
   if (c.picture && c.picture->kind != Picture::Kind::kString) {
     auto v = c.picture->Deformat(typed);
     if (!v) {
-      const char* what = c.picture->kind == Picture::Kind::kDate   ? "una fecha"
-                         : c.picture->kind == Picture::Kind::kTime ? "una hora"
-                                                                   : "un número";
-      *why = "\"" + typed + "\" no es " + what + " válido para " + PromptOf(c);
+      const char* what = c.picture->kind == Picture::Kind::kDate   ? "una fecha válida"
+                         : c.picture->kind == Picture::Kind::kTime ? "una hora válida"
+                                                                   : "un número válido";
+      *why = "\"" + typed + "\" no es " + what + " para " + PromptOf(c);
       return false;
     }
     if (c.use.SetNumber(*v)) return true;
@@ -569,7 +569,8 @@ bool Window::Apply(const ClerkAction& a) {
       return true;
     case K::kPress:
       if (c.kind != ControlKind::kButton || !IsUsable(a.field)) return false;
-      if (!leave_focus()) return true;
+      // Leaving the window never checks the field being abandoned.
+      if (!c.cancels && !leave_focus()) return true;
       focus_ = a.field;
       Post(EventKind::kAccepted, a.field);
       return true;

@@ -79,6 +79,8 @@ struct Control {
   bool read_only = false;
   bool required = false;
   bool password = false;           // an entry whose text is never shown (a password)
+  bool cancels = false;            // a button that leaves the window (Cancel, Close): pressing it
+                                   // does not accept what the focused control holds first
   bool security_hidden = false;    // hidden by the security passes: stays hidden
   bool security_disabled = false;  // disabled by the security passes: stays disabled
 
