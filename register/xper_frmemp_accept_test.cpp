@@ -4,6 +4,8 @@
 // and company-bank defaults, the neighbourhood, and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/data/testing/test_database.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/suite/siblings/siblings.h"
@@ -483,7 +485,11 @@ TEST_F(FrmEmpTest, HostileTextsAreStoredAsTheFieldHoldsThemOrRefusedAtTheEntry) 
     SCOPED_TRACE(h.name);
     std::string code = "H" + std::to_string(++n);
     std::string typed = Cut(h.utf8, 25);
-    bool fits = FitsCp1252(typed);
+    // A one-line entry refuses what the record cannot hold and any control
+    // character (a NUL, a tab, a line break), never cutting at a NUL.
+    bool controls =
+        std::any_of(typed.begin(), typed.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
+    bool fits = FitsCp1252(typed) && !controls;
     ScriptedDisplay d;
     d.In(kForm).Type("?EMP:EMPLEADO", code);
     ChoosePayroll(d);

@@ -12,6 +12,25 @@ namespace {
 
 std::string Trim(const std::string& s) { return CLIP(LEFT(s)); }
 
+// Whether UTF-8 text holds a control character (a NUL, a tab, a line feed,
+// DEL, U+0080 to U+009F): no one-line field stores one. A text box keeps its
+// line breaks and tabs.
+bool HasControlCharacter(const std::string& utf8, bool text_box) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x20) {
+      if (text_box && (b == '\n' || b == '\r' || b == '\t')) continue;
+      return true;
+    }
+    if (b == 0x7F) return true;
+    if (b == 0xC2 && i + 1 < utf8.size()) {
+      auto next = static_cast<unsigned char>(utf8[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* ControlKindName(ControlKind k) {
@@ -411,6 +430,12 @@ bool Window::StoreText(Control& c, const std::string& text, std::string* why) {
 
 bool Window::StoreContents(Control& c, std::string* why) {
   const std::string& typed = c.contents;
+  if (c.kind != ControlKind::kCheck && HasControlCharacter(typed, c.kind == ControlKind::kTextBox)) {
+    // Never stored, nor cut at a NUL: the clerk takes it out.
+    *why = "El texto de " + PromptOf(c) + " tiene caracteres de control" +
+           (c.kind == ControlKind::kTextBox ? "" : " (saltos de línea, tabulaciones)") + " que no se pueden guardar";
+    return false;
+  }
   if (c.kind == ControlKind::kDropList) {
     for (const auto& ch : c.choices)
       if (CompareText(Utf8ToCp1252(ch.text), Utf8ToCp1252(typed)) == 0 ||

@@ -155,6 +155,53 @@ TEST(Window, ANumberItsVariableCannotHoldIsRefused) {
   EXPECT_EQ(v.code, before);
 }
 
+// A one-line entry stores no control character and never cuts a text at a
+// NUL; a text box keeps its line breaks and tabs.
+TEST(Window, ControlCharactersAreRefusedOutsideATextBoxsLineBreaks) {
+  CString<21> name;
+  CString<201> notes;
+  name = "antes";
+  notes = "antes";
+  Window w("W");
+  w.AddPrompt("?NAME:PROMPT", "Nombre :");
+  int entry = w.AddEntry("?NAME", name, "@s20");
+  int box = w.AddTextBox("?NOTES", notes);
+  struct Case {
+    int field;
+    std::string typed;
+    bool stored;
+  };
+  const Case cases[] = {
+      {entry, std::string("ab\0cd", 5), false}, {entry, "a\tb", false},      {entry, "a\nb", false},
+      {entry, "a\rb", false},                   {entry, "a\x7f" "b", false}, {entry, "a\xc2\x85" "b", false},
+      {entry, "Peña Gómez", true},              {box, "uno\ndos\r\ntres\tcuatro", true},
+      {box, std::string("a\0b", 3), false},     {box, "a\x1b" "b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(w[c.field].name) + " " + std::to_string(&c - cases));
+    std::string before = c.field == entry ? name.str() : notes.str();
+    ClerkAction type{};
+    type.kind = ClerkAction::Kind::kType;
+    type.field = c.field;
+    type.text = c.typed;
+    ASSERT_TRUE(w.Apply(type));
+    ClerkAction leave{};
+    leave.kind = ClerkAction::Kind::kLeave;
+    leave.field = c.field;
+    ASSERT_TRUE(w.Apply(leave));
+    Event e;
+    ASSERT_TRUE(w.TakePosted(e));
+    EXPECT_EQ(e.kind, c.stored ? EventKind::kAccepted : EventKind::kRejected);
+    std::string now = c.field == entry ? name.str() : notes.str();
+    EXPECT_EQ(now, c.stored ? c.typed : before);
+    if (c.field == entry && !c.stored) {
+      EXPECT_EQ(e.text, "El texto de Nombre tiene caracteres de control (saltos de línea, tabulaciones) que no se "
+                        "pueden guardar");
+    }
+    w[c.field].dirty = false;
+  }
+}
+
 TEST(Window, SecurityHideAndDisableStayWhateverTheLayoutDoes) {
   Window w("W");
   int a = w.AddButton("?A", "A");
