@@ -134,9 +134,14 @@ TEST_F(FrmEmpTest, TheSalaryLookupOffersOnlyThisEmployeesRows) {
   // Another employee's row is not his: the lookup of his own rows opens.
   d.In(kForm).Type("?EMP:CNSHSL", std::to_string(others));
   d.In("Hístoria Salarial").ChooseRow("?Browse:1", 1).Press("?Select");
+  // The button opens it too, for an employee whose payroll type exists.
+  d.In(kForm).Expect("?EMP:CNSHSL", std::to_string(own)).Press("?CALLLOOKUP:12");
+  d.In("Hístoria Salarial").Check([](ui::Window& w) { EXPECT_EQ(w.Find("?Browse:1")->source->Rows(), 1u); });
+  d.In("Hístoria Salarial").Press("?Close");
   d.In(kForm).Expect("?EMP:CNSHSL", std::to_string(own)).Press("?CANCEL");
   Open(kChangeRecord);
   EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_TRUE(d.messages().empty());
   EXPECT_EQ(GLO.EMPLEADO.str(), "0001");
 }
 
