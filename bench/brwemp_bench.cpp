@@ -9,11 +9,10 @@
 //   locate     a locator jump by surname (tab "Por Apellido")
 //   next       page-down by surname
 //   search     page-down by surname with a per-user data filter: one statement per row
-//   header     the first page of the "Apellido Nombre" header sort (UPPER order)
+//   header     the first page of the "Apellido Nombre" header sort
 //
-// --upper-index adds to the benchmark's database the index that order needs
-// (surname, name upper-cased, then the code; NULLs first on PostgreSQL), to
-// compare the header sort with and without it.
+// The list orders its texts by the Spanish collation (KPER_ES, every column
+// but the unique code), and so do the raw statements.
 // An operation's time is taken inside one window: a run with R operations
 // less a run without them, divided by R. The raw statement reads the 20 rows
 // the list reads for a page of 15 (the page and the five it reads ahead).
@@ -78,6 +77,7 @@ std::string OrderBy(const std::string& columns) {
     std::size_t end = columns.find(',', start);
     std::string c = columns.substr(start, end == std::string::npos ? std::string::npos : end - start);
     while (!c.empty() && c.front() == ' ') c.erase(c.begin());
+    if (c != "EMPLEADO") c += " COLLATE KPER_ES";
     out += (out.empty() ? "" : ", ") + c + " ASC NULLS FIRST";
     if (end == std::string::npos) break;
     start = end + 1;
@@ -89,16 +89,6 @@ std::string OrderBy(const std::string& columns) {
 void Schema(Connection& c, const std::string& kind) {
   std::string error;
   if (!data::CreateTables(c, data::Registry::Tables(), &error)) Die(kind + ": " + error);
-}
-
-void UpperIndex(Connection& c, bool wanted) {
-  const bool pg = c.dialect() == data::Dialect::kPostgreSQL;
-  const std::string nulls = pg ? " NULLS FIRST" : "";
-  std::string sql = wanted ? "CREATE INDEX IF NOT EXISTS EMP_UPPER_NOMBRE ON EMP (UPPER(APELLIDO)" + nulls +
-                                 ", UPPER(NOMBRE)" + nulls + ", EMPLEADO" + nulls + ")"
-                           : std::string("DROP INDEX IF EXISTS EMP_UPPER_NOMBRE");
-  if (!c.Execute(sql)) Die(c.error().message + " [" + sql + "]");
-  if (pg && !c.Execute("ANALYZE EMP")) Die(c.error().message);
 }
 
 // The suite's side of the browse: a user with every right, the settings row.
@@ -134,15 +124,13 @@ void Prepare(Database& db) {
     prepare("first/" + std::to_string(k),
             "SELECT " + columns + " FROM EMP" + OrderBy(kOrderColumns[k - 1]) + " LIMIT 20", 0);
   const std::string by_name = OrderBy("APELLIDO, NOMBRE");
-  prepare("locate", "SELECT " + columns + " FROM EMP WHERE APELLIDO >= ?" + by_name + " LIMIT 20", 1);
-  const std::string after = " APELLIDO >= ? AND (APELLIDO > ? OR (APELLIDO = ? AND (NOMBRE > ? OR (NOMBRE = ? AND EMPLEADO > ?))))";
+  prepare("locate", "SELECT " + columns + " FROM EMP WHERE APELLIDO COLLATE KPER_ES >= ?" + by_name + " LIMIT 20", 1);
+  const std::string a = "APELLIDO COLLATE KPER_ES", n = "NOMBRE COLLATE KPER_ES";
+  const std::string after = " " + a + " >= ? AND (" + a + " > ? OR (" + a + " = ? AND (" + n + " > ? OR (" + n +
+                            " = ? AND EMPLEADO > ?))))";
   prepare("next", "SELECT " + columns + " FROM EMP WHERE" + after + by_name + " LIMIT 20", 6);
   prepare("search", "SELECT " + columns + " FROM EMP WHERE (ESTADO <> 'X') AND" + after + by_name + " LIMIT 20", 6);
-  prepare("header",
-          "SELECT " + columns +
-              " FROM EMP ORDER BY UPPER(APELLIDO) ASC NULLS FIRST, UPPER(NOMBRE) ASC NULLS FIRST,"
-              " EMPLEADO ASC NULLS FIRST LIMIT 20",
-          0);
+  prepare("header", "SELECT " + columns + " FROM EMP" + by_name + " LIMIT 20", 0);
 }
 
 void OpenSqlite(Database& db, const fs::path& dir) {
@@ -311,7 +299,6 @@ int main(int argc, char** argv) {
   std::string sqlite_dir = "/tmp/kper-bench";
   std::string pg;
   long rows = 100000;
-  bool upper_index = false;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -323,8 +310,6 @@ int main(int argc, char** argv) {
       rows = std::atol(a.substr(7).c_str());
     else if (a == "--no-sqlite")
       sqlite_dir.clear();
-    else if (a == "--upper-index")
-      upper_index = true;
     else
       rest.push_back(argv[i]);
   }
@@ -346,7 +331,6 @@ int main(int argc, char** argv) {
       OpenSqlite(db, sqlite_dir);
     else
       OpenPostgres(db, pg);
-    UpperIndex(kper::data::Connection::Main(), upper_index);
     Prepare(db);
     benchmark::ClearRegisteredBenchmarks();
     Register(&db);

@@ -33,6 +33,7 @@
 #include "bench/bench_common.h"
 #include "bench/emp_generator.h"
 #include "bench/raw_statement.h"
+#include "platform/data/collation.h"
 #include "platform/data/schema.h"
 #include "platform/data/view.h"
 #include "platform/runtime/cp1252.h"
@@ -93,6 +94,8 @@ void Generate(Database& db) {
   std::fprintf(stderr, "data_bench: generating %ld employees on %s...\n", db.rows, db.kind.c_str());
   auto start = std::chrono::steady_clock::now();
   if (!GenerateEmployees(EMP, db.rows, &error)) Die(db.kind + ": " + error);
+  const std::string collation = data::CreateCollationSql(dialect);  // the lists' indexes use it
+  if (!collation.empty() && !db.connection.Execute(collation)) Die(db.kind + ": " + db.connection.error().message);
   for (const std::string& sql : data::CreateIndexSql(EMP_Table::Info(), dialect))
     if (!db.connection.Execute(sql)) Die(db.kind + ": " + db.connection.error().message + " [" + sql + "]");
   // A server database collects its statistics on its own soon after a load

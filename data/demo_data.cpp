@@ -734,6 +734,87 @@ void AddDerivedEmployee() {
 
 }  // namespace
 
+// ---- the employee's documents, labour history and fund report
+
+// What the complementary data of an employee shows: the documents each
+// contract type requires, a labour-history entry per employee at his entry,
+// the fund report's print format (Compensar's) and the general table of
+// retirement motives.
+void LoadEmployeeRecords() {
+  struct Pair {
+    const char *code, *text;
+  };
+  for (const Pair& p : {Pair{"01", "Fotocopia de la cédula de ciudadanía"}, Pair{"02", "Hoja de vida"},
+                        Pair{"03", "Certificados de estudio"}, Pair{"04", "Certificados laborales"},
+                        Pair{"05", "Examen médico de ingreso"}, Pair{"06", "Certificado de afiliación a EPS"},
+                        Pair{"07", "Certificación de cuenta bancaria"}, Pair{"08", "Contrato firmado"}}) {
+    DOC.Clear();
+    DOC.DOCTO = p.code;
+    DOC.DESCRIPCION = p.text;
+    Add(DOC);
+  }
+  struct Required {
+    const char* type;
+    std::vector<const char*> documents;
+  };
+  for (const Required& r : {Required{"IN", {"01", "02", "03", "04", "05", "07", "08"}},
+                            Required{"FI", {"01", "02", "05", "07", "08"}}, Required{"OL", {"01", "05", "08"}},
+                            Required{"AP", {"01", "02", "03", "05", "06"}}}) {
+    for (const char* document : r.documents) {
+      DOB.Clear();
+      DOB.DOCTO = document;
+      DOB.TP_CONTR = r.type;
+      Add(DOB);
+    }
+  }
+
+  PLT.Clear();
+  PLT.CODIGO = "CC01";
+  PLT.TIPO = "Documento";
+  PLT.DESCRIPCION = "Certificado para la caja de compensación";
+  Add(PLT);
+  CCF.Clear();
+  CCF.CDG_CCF = "01";
+  if (CCF.TryFetch(CCF.CCFLLAVE) == 0) {
+    CCF.FORMATO = "CC01";
+    if (CCF.TryUpdate() != 0) throw Refused("CCF: " + CCF.ErrorText());
+  }
+  PLT.Clear();
+  PLT.CODIGO = "MOTRET";
+  PLT.TIPO = "Tabla General";
+  PLT.DESCRIPCION = "Motivos de retiro";
+  Add(PLT);
+  for (const Pair& p : {Pair{"01", "Renuncia voluntaria"}, Pair{"02", "Terminación del contrato"},
+                        Pair{"03", "Despido con justa causa"}, Pair{"04", "Despido sin justa causa"},
+                        Pair{"05", "Pensión"}}) {
+    WAD.Clear();
+    WAD.TABLA = "MOTRET";
+    WAD.CODIGO = p.code;
+    WAD.DESCRIPCION = p.text;
+    Add(WAD);
+  }
+
+  // Each employee's first entry: his oficio and area since he entered.
+  struct Entry {
+    std::string employee, oficio, area;
+    Date entry;
+  };
+  std::vector<Entry> entries;
+  EMP.Set(EMP.EMPLLAVE);
+  while (EMP.Next() == 0)
+    if (EMP.IDEMPLEADOOR.IsBlank() && !EMP.OFICIO.IsBlank())
+      entries.push_back({EMP.EMPLEADO.str(), EMP.OFICIO.str(), EMP.AREA.str(), EMP.F_INGRESO});
+  for (const Entry& e : entries) {
+    HLB.Clear();
+    HLB.EMPLEADO = e.employee;
+    HLB.OFICIO = e.oficio;
+    HLB.AREA = e.area;
+    HLB.FECHA = e.entry;
+    HLB.COD_MOTIVO = "01";
+    Add(HLB);
+  }
+}
+
 bool InsertDemoData(std::string* error) {
   data::Transaction tx;
   if (!tx.ok()) {
@@ -749,6 +830,7 @@ bool InsertDemoData(std::string* error) {
     LoadSettings();
     for (const Employee& e : kStaff) AddEmployeeWithHistory(e);
     AddDerivedEmployee();
+    LoadEmployeeRecords();
   } catch (const Refused& r) {
     if (error) *error = r.what();
     return false;  // the transaction rolls back

@@ -19,6 +19,17 @@ class DemoDataTest : public kper::testing::DatabaseTest {
   }
 };
 
+TEST_F(DemoDataTest, EachContractTypeRequiresDocumentsAndEachEmployeeHasALabourHistory) {
+  Load();
+  EXPECT_EQ(CountRows("CTB WHERE NOT EXISTS (SELECT 1 FROM DOB WHERE DOB.TP_CONTR = CTB.TP_CONTR)"), 0);
+  EXPECT_EQ(CountRows("DOB WHERE NOT EXISTS (SELECT 1 FROM DOC WHERE DOC.DOCTO = DOB.DOCTO)"), 0);
+  EXPECT_EQ(CountRows("EMP WHERE IDEMPLEADOOR = ' ' AND NOT EXISTS (SELECT 1 FROM HLB WHERE HLB.EMPLEADO = "
+                      "EMP.EMPLEADO)"),
+            0);
+  EXPECT_EQ(CountRows("CCF WHERE FORMATO = 'CC01'"), 1);
+  EXPECT_EQ(CountRows("PLT WHERE CODIGO = 'CC01' AND TIPO = 'Documento'"), 1);
+}
+
 TEST_F(DemoDataTest, HoldsTheCompanyItsEmployeesAndTheirSalaryRows) {
   Load();
   EXPECT_EQ(CountRows("CIA"), 1);

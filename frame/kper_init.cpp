@@ -2,6 +2,7 @@
 
 #include "platform/data/registry.h"
 #include "platform/data/table.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/suite/siblings/siblings.h"
 
 namespace kper {
@@ -9,7 +10,8 @@ namespace {
 
 classlib::ErrorClass* g_current_errors = nullptr;
 classlib::IniClass* g_current_settings = nullptr;
-// Plain bytes, never reset: the host calls both entries from one thread.
+// Plain bytes: the host calls both entries from one thread. Only a reset
+// between tests (state_reset.h) starts them afresh.
 bool g_started = false;
 bool g_stopped = false;
 
@@ -36,6 +38,14 @@ const bool g_loaded = [] {
   InitGlobalObjects();
   return true;
 }();
+
+// The module as it was loaded: neither started nor stopped, its own objects current.
+const bool kModuleReset = AddStateReset([] {
+  g_started = false;
+  g_stopped = false;
+  g_current_errors = nullptr;
+  InitGlobalObjects();
+});
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 // The module's start-up and shut-down: the objects built at load, the two
 // entries with their once-flags and null arguments, and the unload.
 //
-// The flags are the process's: each test needs a process of its own, as CTest
-// runs them. A test that finds the entries already used in its process skips.
+// The flags are the process's: the test main puts them back before each test.
 #include "frame/kper_init.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +25,6 @@ const std::vector<std::string> kOrder = {"QDB77", "KGEN", "KPGO",  "KTB2", "KTB3
 
 class StartUpTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!SiblingEntryCalls().empty()) GTEST_SKIP() << "the module's entries already ran in this process";
-  }
   // The calls of one entry, checked for order and arguments.
   static void ExpectCalls(const std::vector<SiblingEntryCall>& calls, const std::string& entry,
                           classlib::ErrorClass* errors, classlib::IniClass* settings) {

@@ -20,7 +20,7 @@ GinGroup BlankGin() {
 
 String<1> RehireResult = Blank<String<1>>();
 GinGroup GIN = BlankGin();
-String<80> ReportFileName = Blank<String<80>>();
+std::string ReportFileName;
 String<255> ExportOwner = Blank<String<255>>();
 String<255> ExportOptions = Blank<String<255>>();
 

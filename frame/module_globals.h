@@ -27,8 +27,9 @@ extern GinGroup GIN;
 // GIN's five characters as one text (UTF-8), blanks included.
 std::string GinText();
 
-// The name under which the module's report opens its text file.
-extern String<80> ReportFileName;
+// The name under which the module's report opens its text file: the whole
+// path, never cut (a cut name would name another file).
+extern std::string ReportFileName;
 // The accounting export's connection (its owner text) and its options text.
 extern String<255> ExportOwner;
 extern String<255> ExportOptions;

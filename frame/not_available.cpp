@@ -1,14 +1,19 @@
 #include "frame/not_available.h"
 
 #include "platform/classlib/window_manager.h"
+#include "platform/suite/globals.h"
 
 namespace kper {
 namespace {
 
 class NotAvailable : public classlib::WindowManager {
  public:
-  NotAvailable(const std::string& title, const std::string& text) : WindowManager(window_) {
+  NotAvailable(const std::string& title, const std::string& text, bool shows_employee) : WindowManager(window_) {
     window_.SetTitle(title);
+    if (shows_employee) {
+      window_.AddPrompt("?GLO:E_D:PROMPT", "Empleado :");
+      window_.AddString("?GLO:E_D", GLO.E_D, "@s20");
+    }
     window_.AddText("?TEXTO", text);
     close_ = window_.AddButton("?Close", "&Salir", "Exits.ico");
   }
@@ -26,8 +31,8 @@ class NotAvailable : public classlib::WindowManager {
 
 }  // namespace
 
-void ShowNotAvailable(const std::string& title, const std::string& text) {
-  NotAvailable window(title, text);
+void ShowNotAvailable(const std::string& title, const std::string& text, bool shows_employee) {
+  NotAvailable window(title, text, shows_employee);
   GLOBALRESPONSE = window.Run();
 }
 

@@ -1,14 +1,16 @@
-// A window of the module that a later version builds: it opens, says in
-// Spanish that it is not available yet, and closes with the response
-// cancelled.
+// A window the module or this installation does not offer: it opens, says
+// so in Spanish, and closes with the response cancelled.
 //
+//   // a window of the module that a later version builds
 //   void XPRE_WNNOV() { ShowNotAvailable("Novedades", "Las novedades ... aún no están disponibles."); }
+//   // a window of another library of the suite, for the current employee (GLO.E_D above the text)
+//   ShowNotAvailable("Estudios Realizados", "Esta ventana pertenece a ...", true);
 #pragma once
 
 #include <string>
 
 namespace kper {
 
-void ShowNotAvailable(const std::string& title, const std::string& text);
+void ShowNotAvailable(const std::string& title, const std::string& text, bool shows_employee = false);
 
 }  // namespace kper

@@ -2,6 +2,7 @@
 
 #include "frame/kper_init.h"
 #include "platform/data/stored_image.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
@@ -36,6 +37,7 @@ const std::string& ProcedureFrame::table_label() const {
 }
 
 int ProcedureFrame::Init() {
+  pair_written_ = false;
   // Until the closing, the file managers' errors carry the procedure's name.
   classlib::ErrorClass* errors = CurrentErrors();
   if (errors) errors->SetProcedureName(SecurityName);
@@ -67,7 +69,7 @@ int ProcedureFrame::Init() {
 
   if (Kind == WindowKind::kForm) {
     FillFieldQueue();
-    if ((rc = TableSettings()) != 0) return rc;
+    if (ReadsTableSettings && (rc = TableSettings()) != 0) return rc;
   }
   ControlRightsPass();
   window().Alert(ui::kAltF11);
@@ -88,6 +90,7 @@ int ProcedureFrame::ProcedureRightsCheck() {
   KVF.PROCESO = SecurityName;
   if (O_VERIFI(KVF.USUARIO.str(), KVF.APLICACION.str(), SecurityName) == 0) return kRefusedBySecurity;
   RightsSum = static_cast<uint8_t>(KVF.A_ADI + KVF.A_MOD + KVF.A_BOR + KVF.A_VERONLY);
+  ChangeRight = KVF.A_MOD;
   return 0;
 }
 
@@ -243,15 +246,47 @@ int ProcedureFrame::Kill() {
 void ProcedureFrame::AuditLogPair() {
   if (!FormTable) return;
   AfterImage = FormTable->Image();
-  if (Response != kRequestCompleted) return;
+  if (Response != kRequestCompleted || pair_written_) return;
+  (void)WriteAuditPair();
+}
+
+bool ProcedureFrame::WriteAuditPair() {
   // Compared over the whole record as it is stored; a delete is logged even
   // though nothing changed.
   const data::TableInfo& table = FormTable->info();
   if (data::StoredImage(table, BeforeImage) == data::StoredImage(table, AfterImage) && Request != kDeleteRecord)
-    return;
+    return true;
   std::string user = KVF.USUARIO.str();
-  MAKELOG(LogSetting, table_label(), LogImage(BeforeImage), 9, user, TODAY(), CLOCK());
-  MAKELOG(LogSetting, table_label(), LogImage(AfterImage), Request, user, TODAY(), CLOCK());
+  bool before = MAKELOG(LogSetting, table_label(), LogImage(BeforeImage), 9, user, TODAY(), CLOCK());
+  bool after = MAKELOG(LogSetting, table_label(), LogImage(AfterImage), Request, user, TODAY(), CLOCK());
+  return before && after;
+}
+
+int ProcedureFrame::WriteRecord() {
+  if (Kind != WindowKind::kForm || !LogsChanges || !FormTable || CLIP(LogSetting).empty())
+    return WindowManager::WriteRecord();
+  // A process that dies between the record and its pair must leave neither.
+  data::BufferSnapshot clerks = FormTable->Snapshot();
+  data::Transaction tx(FormTable->connection());
+  if (!tx.ok()) {
+    ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Atención", ui::Icon::kExclamation);
+    return data::kFileSystemError;
+  }
+  int rc = WindowManager::WriteRecord();
+  if (rc != 0) return rc;
+  AfterImage = FormTable->Image();
+  bool logged = WriteAuditPair();
+  if (logged && tx.Commit()) {
+    pair_written_ = true;
+    return 0;
+  }
+  if (logged)
+    ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Atención", ui::Icon::kExclamation);
+  tx.Rollback();
+  // Nothing was written: the buffer is the clerk's record and reads as the
+  // row still stored, so saving again works.
+  FormTable->Restore(clerks);
+  return data::kFileSystemError;
 }
 
 void ProcedureFrame::Ask() {

@@ -78,7 +78,10 @@
 //   answer is the opening's (0: the event loop runs).
 //
 // The closing (Kill): the class library's Kill, the tables closed, a form's
-// audit-log pair, the error object's procedure name cleared.
+// audit-log pair, the error object's procedure name cleared. A form whose
+// table is logged writes its record and the pair in one transaction when it
+// completes (WriteRecord), so that they commit together or not at all; the
+// closing then writes no second pair.
 //
 // A hook that answers non-zero ends the opening with that level (the closing
 // still runs). A procedure whose opening runs the steps in another order
@@ -170,6 +173,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // Steps a few procedures leave out.
   bool LogsChanges = true;  // false: the browse that opens the form writes its log
+  bool ReadsTableSettings = true;  // false: a form reads only its log setting (no refusal, no field settings)
   bool UsesResizer = true;
   bool ShowsActionMessage = true;
   bool RunViewsWithoutRights = true;  // the dispatcher turns a request into 6 when RightsSum is 0
@@ -181,6 +185,7 @@ class ProcedureFrame : public classlib::WindowManager {
 
   // ---- the state of one run
   uint8_t RightsSum = 0;    // the four action rights after the security check (8-bit sum); 0: none
+  uint8_t ChangeRight = 0;  // KVF.A_MOD as the security check left it
   std::string LogSetting;   // a form's log setting, 18 characters; blank: no audit log
   std::string BeforeImage;  // the form's record when it opened (blank on an insert)
   std::string AfterImage;   // the form's record when it closed
@@ -226,8 +231,15 @@ class ProcedureFrame : public classlib::WindowManager {
   // Leaves the browse manager no control for a hidden button or a missing
   // right, and no popup menu when there is either.
   void DetachUpdateControls();
-  // The two audit-log entries of a completed form whose record changed (or was deleted).
+  // The two audit-log entries of a completed form whose record changed (or
+  // was deleted), unless its completion wrote them with the record.
   void AuditLogPair();
+  // Those entries, whatever the response; false when one could not be written.
+  bool WriteAuditPair();
+  // The record's write; for a logged form, with its audit pair in the same
+  // transaction (rolled back, and the buffer as before the write, when the
+  // pair or the commit fails).
+  int WriteRecord() override;
 
   // The dispatcher's two halves, for a procedure that adds steps between them:
   // the request it opens with (6 without rights), after the class library's Run;
@@ -253,6 +265,7 @@ class ProcedureFrame : public classlib::WindowManager {
   std::vector<data::TableBuffer*> tables_;
   std::vector<data::TableBuffer*> opened_;
   bool tables_open_ = false;
+  bool pair_written_ = false;  // the completion wrote the audit pair with the record
   classlib::ToolbarClass toolbar_;
   classlib::WindowResizeClass resizer_;
 };

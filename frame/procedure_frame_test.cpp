@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "frame/kper_init.h"
 #include "platform/classlib/browse.h"
 #include "platform/data/table_decl.h"
+#include "platform/data/testing/crash.h"
 #include "platform/data/testing/test_database.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/testing/rights.h"
@@ -45,6 +48,7 @@ KPER_DECLARE_BUFFER(TCIU, TCIU)
 namespace kper {
 namespace {
 
+using testing::CountRows;
 using testing::SecuritySetup;
 using ui::ScriptedDisplay;
 
@@ -627,6 +631,82 @@ TEST_F(FrameTest, AFormWhoseBrowseLogsWritesNoLog) {
   EXPECT_EQ(form.Run(), kRequestCompleted);
   EXPECT_TRUE(form.LogSetting.empty());
   EXPECT_TRUE(Log().empty());
+}
+
+// ---- the record and its pair, together or not at all
+
+// A process killed while a form saves leaves the record with both entries of
+// its pair, or neither: never the record alone, never the before-image alone.
+TEST_F(FrameTest, AFormKilledWhileItSavesLeavesTheRecordWithItsPairOrNeither) {
+  SecuritySetup().User("ANA", "G1").Grant("xper:frmDEM", 1, 1, 1, 0).TableSettings("TFRM", "LOGDEM", ' ', ' ', ' ');
+  const struct {
+    const char* name;
+    int request;
+    int nth;          // the audit entry it dies before; 0: it runs to its end
+    const char* saved;  // the row that says the record was written (a delete: was kept)
+  } cases[] = {
+      {"a change, before its first entry", kChangeRecord, 1, "TFRM WHERE CODIGO = 'D1' AND NOMBRE = 'DOS'"},
+      {"a change, before its second entry", kChangeRecord, 2, "TFRM WHERE CODIGO = 'D1' AND NOMBRE = 'DOS'"},
+      {"an insert, before its first entry", kInsertRecord, 1, "TFRM WHERE CODIGO = 'D2'"},
+      {"an insert, before its second entry", kInsertRecord, 2, "TFRM WHERE CODIGO = 'D2'"},
+      {"a delete, before its second entry", kDeleteRecord, 2, "TFRM WHERE CODIGO = 'D1'"},
+      {"a change that runs to its end", kChangeRecord, 0, "TFRM WHERE CODIGO = 'D1' AND NOMBRE = 'DOS'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM TFRM"));
+    ASSERT_TRUE(data::Connection::Main().Execute("DELETE FROM KVFLOG"));
+    Add("D1", "UNO");
+    std::string how = testing::RunInChild(connection_string_, [&] {
+      ScriptedDisplay d;
+      if (c.request == kDeleteRecord)
+        d.AnswerMessage(ui::kButtonYes, "borrar");
+      else if (c.request == kInsertRecord)
+        d.In("Registro Demo").Type("?TFRM:CODIGO", "D2").Type("?TFRM:NOMBRE", "DOS").Press("?OK");
+      else
+        d.In("Registro Demo").Type("?TFRM:NOMBRE", "DOS").Press("?OK");
+      TFRM.Clear();
+      if (c.request != kInsertRecord) Load("D1");
+      GLOBALREQUEST = c.request;
+      if (c.nth) testing::KillBeforeStatement("INSERT INTO KVFLOG", c.nth);
+      RunProcedure<DemoForm<TFRM_Table>>(TFRM);
+      if (GLOBALRESPONSE != kRequestCompleted) throw std::runtime_error("not saved");
+    });
+    EXPECT_EQ(how, c.nth ? "killed" : "finished");
+    const long saved = c.nth ? 0 : 1;
+    EXPECT_EQ(CountRows(c.saved), c.request == kDeleteRecord ? 1 - saved : saved);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'TFRM'"), 2 * saved);
+  }
+}
+
+// A pair that cannot be written leaves the record unwritten and the form
+// open with the clerk's values; once the log can be written, saving again works.
+TEST_F(FrameTest, WhenItsPairCannotBeWrittenTheRecordIsNotSavedAndTheFormStaysOpen) {
+  SecuritySetup().User("ANA", "G1").Grant("xper:frmDEM", 1, 1, 1, 0).TableSettings("TFRM", "LOGDEM", ' ', ' ', ' ');
+  Add("D1", "UNO");
+  data::Connection& db = data::Connection::Main();
+  ASSERT_TRUE(db.Execute("ALTER TABLE KVFLOG RENAME TO KVFLOG_FUERA")) << db.error().message;
+  ScriptedDisplay d;
+  d.In("Registro Demo").Type("?TFRM:NOMBRE", "DOS").Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de TFRM");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de TFRM");
+  d.In("Registro Demo")
+      .Expect("?TFRM:NOMBRE", "DOS")
+      .Check([&](ui::Window&) {
+        EXPECT_EQ(CountRows("TFRM WHERE CODIGO = 'D1' AND NOMBRE = 'UNO'"), 1);
+        ASSERT_TRUE(db.Execute("ALTER TABLE KVFLOG_FUERA RENAME TO KVFLOG")) << db.error().message;
+      })
+      .Press("?OK");
+  Load("D1");
+  GLOBALREQUEST = kChangeRecord;
+  RunProcedure<DemoForm<TFRM_Table>>(TFRM);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
+  EXPECT_EQ(CountRows("TFRM WHERE CODIGO = 'D1' AND NOMBRE = 'DOS'"), 1);
+  auto log = Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].action, 9);
+  EXPECT_EQ(log[1].action, kChangeRecord);
 }
 
 // ---- hot keys

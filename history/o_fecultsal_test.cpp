@@ -223,7 +223,7 @@ TEST_F(FecUltSalTest, AnEmployeeRowThatCannotBeWrittenEndsTheUpdate) {
   O_FECULTSAL();
   EXPECT_TRUE(d.Done()) << d.Remaining();
   ASSERT_EQ(d.messages().size(), 1u);
-  EXPECT_EQ(d.messages()[0].text, "ERROR ACTUALIZANDO FECHA DE ULTIMO SALARIO EN EL EMP Record Not Found - 35 - EMP");
+  EXPECT_EQ(d.messages()[0].text, "ERROR ACTUALIZANDO FECHA DE ULTIMO SALARIO EN EL EMP Record Changed By Another User - 89 - EMP");
   EXPECT_EQ(d.messages()[0].caption, "Revise");
   EXPECT_TRUE(GLO.E_D.IsBlank());
   ReadAgreement("0001", "CONV1");

@@ -9,6 +9,7 @@
 #include "history/salary_amounts.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -31,6 +32,7 @@ constexpr const char* kSalaryTypes =
 // The last row saved in this form on this thread: the field-history key
 // restores a field from it.
 thread_local std::string t_last_saved;
+const bool kLastSavedReset = AddStateReset([] { t_last_saved.clear(); });
 
 // The salary type as the rules read it: trailing blanks removed, upper case.
 std::string SalaryType() { return UPPER(CLIP(HSL.TPSALARIO.str())); }

@@ -16,6 +16,7 @@
 #include "platform/suite/tables/work_tables.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
+#include "register/identity_document.h"
 #include "register/srcexppslter.h"
 #include "register/third_party.h"
 #include "state_changes/o_contratos.h"
@@ -84,18 +85,6 @@ void CheckContractRenewal(const EmployeeUpdateState& s) {
   const std::string& prior = s.PriorEmployeeRecord;
   O_CONTRATOS("N", s.request, TextOfImage(prior, "TP_CONTR"), TextOfImage(prior, "ESTADO"),
               DateOfImage(prior, "F_VCMT_CONTR"));
-}
-
-void EnsureIdentityDocument() {
-  EDCT.Clear();
-  EDCT.DOCTO_IDENT = CLIP(EMP.DOCTO_IDENT.str());
-  EDCT.CLASE_DOCTO = CLIP(EMP.CLASE_DOCTO.str());
-  if (EDCT.TryFetch(EDCT.EDCTLLAVE) == 0) return;
-  EDCT.DOCTO_IDENT = CLIP(EMP.DOCTO_IDENT.str());
-  EDCT.CLASE_DOCTO = CLIP(EMP.CLASE_DOCTO.str());
-  EDCT.NRO_DOCUMENTO = CLIP(EMP.DOCTO_IDENT.str());
-  // Not reported: the employee record stands without it.
-  (void)EDCT.TryInsert();
 }
 
 void RecordDimensionChanges(const EmployeeUpdateState& s) {
@@ -195,20 +184,36 @@ void ReadEmployeeLogFlag(EmployeeUpdateState& state, bool insert) {
   state.LogSetting = PadRight(SUB(LEERSFL("EMP", 0), 1, 18), 18);
   state.BeforeImage = EMP.Image();
   if (insert) state.BeforeImage.assign(EMP.record_size(), ' ');
+  state.logged = false;
+}
+
+namespace {
+// Whether the update changed the record: the sequence's one comparison. Made
+// as stored: a blank text held as " " in the buffer is the empty field the row
+// read back holds, so a save without an edit is no change.
+bool RecordChanged(const EmployeeUpdateState& state) {
+  return data::StoredImage(EMP.info(), state.BeforeImage) != data::StoredImage(EMP.info(), state.AfterImage);
+}
+}  // namespace
+
+bool LogEmployeeUpdate(EmployeeUpdateState& state, bool completed) {
+  state.logged = true;
+  state.AfterImage = EMP.Image();
+  const bool changed = RecordChanged(state);
+  if (CLIP(state.LogSetting).empty() || !completed || !(changed || state.request == kDeleteRecord)) return true;
+  const std::string user = KVF.USUARIO.str();
+  const bool before = MAKELOG(state.LogSetting, "EMP", LogImage(state.BeforeImage), 9, user, TODAY(), CLOCK());
+  const bool after =
+      MAKELOG(state.LogSetting, "EMP", LogImage(state.AfterImage), state.request, user, TODAY(), CLOCK());
+  return before && after;
 }
 
 void AfterEmployeeUpdate(EmployeeUpdateState& state) {
-  state.AfterImage = EMP.Image();
   const bool completed = GLOBALRESPONSE == kRequestCompleted;
-  // Compared as stored: a blank text held as " " in the buffer is the empty
-  // field the row read back holds, so a save without an edit is no change.
-  const bool changed =
-      data::StoredImage(EMP.info(), state.BeforeImage) != data::StoredImage(EMP.info(), state.AfterImage);
-  if (!CLIP(state.LogSetting).empty() && completed && (changed || state.request == kDeleteRecord)) {
-    const std::string user = KVF.USUARIO.str();
-    MAKELOG(state.LogSetting, "EMP", LogImage(state.BeforeImage), 9, user, TODAY(), CLOCK());
-    MAKELOG(state.LogSetting, "EMP", LogImage(state.AfterImage), state.request, user, TODAY(), CLOCK());
-  }
+  if (!state.logged) (void)LogEmployeeUpdate(state, completed);
+  state.logged = false;
+  state.AfterImage = EMP.Image();
+  const bool changed = RecordChanged(state);
   if (!completed || !changed) return;
   UpsertThirdPartyForEmployee(state.request, state.cxp, state.cxc);
   if (state.request != kDeleteRecord) {

@@ -6,11 +6,16 @@
 //   ReadPostUpdateParameters(state);        // the browse does it when its loop starts
 //   state.request = kChangeRecord;
 //   ReadEmployeeLogFlag(state, false);      // just before the form opens: the copies
-//   XPER_FRMEMP("");                        // the form leaves GLOBALRESPONSE and EMP
+//   {
+//     EmployeeAuditHandOver pair([&] { return LogEmployeeUpdate(state, true); });
+//     XPER_FRMEMP("");                      // the form leaves GLOBALRESPONSE and EMP
+//   }
 //   AfterEmployeeUpdate(state);
 //
 // AfterEmployeeUpdate, for a completed update: the audit-log pair of EMP
-// (when the table is logged and the record changed, or on a delete); then,
+// (when the table is logged and the record changed, or on a delete), unless
+// the form wrote it with the record (the browse hands LogEmployeeUpdate over
+// to the form it opens, so that the employee and his pair commit together); then,
 // only when the record changed: the third party (PRO), the contract-renewal
 // check (not in re-entry review), the identity document (EDCT), a report to
 // KTB3:WINCHGDTRV per changed organisational dimension (not on an insert), the
@@ -41,6 +46,7 @@ struct EmployeeUpdateState {
   std::string cxp, cxc;             // "Emp:CuentaCXP", "Emp:CuentaCXC": the third party's accounts
   std::vector<std::string> dimensions;  // the organisational dimensions reported, ascending
   std::string mode;                 // the browse's mode character; "C" is the re-entry review
+  bool logged = false;              // the pair of this update was written (by the form, with the record)
 
   EmployeeUpdateState();
 };
@@ -53,6 +59,10 @@ void ReadPostUpdateParameters(EmployeeUpdateState& state);
 // The copies of the EMP buffer the sequence compares, and the log setting;
 // `insert`: the before-image is all blanks.
 void ReadEmployeeLogFlag(EmployeeUpdateState& state, bool insert);
+// The audit pair of the update as the sequence writes it, with the record as
+// it stands in EMP: when the table is logged, the update `completed` and the
+// record changed (or was deleted). False when an entry could not be written.
+bool LogEmployeeUpdate(EmployeeUpdateState& state, bool completed);
 // The sequence itself; reads GLOBALRESPONSE (1: completed) and state.request.
 void AfterEmployeeUpdate(EmployeeUpdateState& state);
 

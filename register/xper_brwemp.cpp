@@ -598,6 +598,9 @@ int BrwEmp::BeforeAccepted(int feq) {
     GLO.EMPLEADO = EMP.EMPLEADO;
     Update();
     ReadEmployeeLogFlag(state_, false);
+    // The menu's employee form changes him only where this browse's Change would.
+    const bool retired_locked = CLIP(change_retired_) == "N" && !EMP.ESTADO.IsBlank();
+    EmployeeFormRequest = RightsSum > 0 && ChangeRight != 0 && !retired_locked ? kChangeRecord : kViewRecord;
     XPRE_MNUDATOS();
     if (EmployeeChangedFlag == 1) {
       GLOBALRESPONSE = kRequestCompleted;
@@ -640,6 +643,8 @@ int BrwEmp::Run(int number, int request) {
     GLOBALRESPONSE = answer;
   } else {
     GLOBALREQUEST = request;
+    // The form writes the employee's audit pair in the transaction of his record.
+    EmployeeAuditHandOver pair([this] { return LogEmployeeUpdate(state_, true); });
     XPER_FRMEMP(in_solicitado_.str());
     answer = GLOBALRESPONSE;
   }

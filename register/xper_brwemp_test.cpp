@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "frame/module_globals.h"
+#include "platform/data/testing/crash.h"
 #include "platform/runtime/paths.h"
 #include "platform/suite/siblings/siblings.h"
 #include "platform/ui/keycodes.h"
@@ -190,6 +192,33 @@ TEST_F(BrwEmpTest, TheNameHeaderSortsBySurnameThenNameUpperCased) {
       .HeaderClick("?BROWSE:1", 4)
       .HeaderClick("?BROWSE:1", 4, ui::kCtrlMouseLeft)  // Ctrl: the list's own order back
       .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0001,0002,0003,0004"); })
+      .Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
+TEST_F(BrwEmpTest, SurnamesListAndLocateAsASpanishReaderExpects) {
+  SecuritySetup().Admin("ADMIN");
+  Staff("0001", "Castro", "Ana");
+  Staff("0002", "Cárdenas", "Luis");
+  Staff("0003", "Gutiérrez", "Ana");
+  Staff("0004", "GÓMEZ", "Zoe");
+  Staff("0005", "gomez", "Ana");
+  Staff("0006", "Nuñez", "Eva");
+  Staff("0007", "Nunez", "Eva");
+  Staff("0008", "Ñandú", "Pía");
+  const char* spanish = "0002,0001,0005,0004,0003,0007,0006,0008";
+  ScriptedDisplay d;
+  d.In(kBrowse)
+      .ChooseTab("?TAB:2")  // by surname
+      .Check([&](ui::Window& w) { EXPECT_EQ(Codes(w), spanish); })
+      .Type("?EMP:APELLIDO", "gómez")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0005,0004,0003,0007,0006,0008"); })
+      .Type("?EMP:APELLIDO", "ñ")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0008"); })
+      .ChooseTab("?TAB:1")
+      .HeaderClick("?BROWSE:1", 4)  // surname and name
+      .Check([&](ui::Window& w) { EXPECT_EQ(Codes(w), spanish); })
       .Press("?CLOSE");
   XPER_BRWEMP("");
   EXPECT_TRUE(d.Done()) << d.Remaining();
@@ -391,6 +420,51 @@ TEST_F(BrwEmpTest, NovedadesAndTheMenuOpenForTheCurrentEmployee) {
   EXPECT_EQ(EmployeeChangedFlag, 0);
 }
 
+// The menu's employee form changes the employee only with the browse's own
+// change right; a completed change runs the post-update sequence.
+TEST_F(BrwEmpTest, TheMenusEmployeeFormChangesOnlyWithTheBrowsesChangeRight) {
+  const struct {
+    const char* name;
+    int change;  // the browse's change right
+    const char* stored;
+    long logged;
+  } cases[] = {
+      {"with the right", 1, "Ana María", 2},
+      {"without it the form only shows him", 0, "Ana", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SecuritySetup()
+        .User("ANA", "G1")
+        .Grant("Xper:BrwEMP", 1, c.change, 0, 0)
+        .Grant("Xpre:MnuDatos", 0, 0, 0, 1)
+        .Grant("xper:frmEMP", 1, 1, 0, 0)
+        .TableSettings("EMP", "LOGEMP", ' ', ' ', ' ');
+    Staff("0001", "Alba", "Ana");
+    ScriptedDisplay d;
+    d.In(kBrowse).Press("?BUTTON8");
+    d.In("Datos Complementarios para Empleado").Press("?Button2");
+    if (c.change)
+      d.In(kForm).Type("?EMP:NOMBRE", "Ana María").Press("?OK");
+    else  // a view takes no typing: OK only closes it
+      d.In(kForm).Press("?OK");
+    d.In("Datos Complementarios para Empleado").Press("?Close");
+    if (c.change) {  // the browse's post-update sequence, once the menu returned
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo");
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
+    }
+    d.In(kBrowse).Press("?CLOSE");
+    XPER_BRWEMP("");
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    ASSERT_TRUE(Stored("0001"));
+    EXPECT_EQ(A_EMP.NOMBRE.str(), c.stored);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'EMP'"), c.logged);
+    EXPECT_EQ(EmployeeFormRequest, kViewRecord);
+    ASSERT_EQ(WDUM.SQL("DELETE FROM EMP"), 0);
+    ASSERT_EQ(WDUM.SQL("DELETE FROM KVFLOG"), 0);
+  }
+}
+
 // ---- insert and change through the employee form
 
 TEST_F(BrwEmpTest, AnInsertThroughTheFormRunsThePostUpdateSequence) {
@@ -450,19 +524,106 @@ TEST_F(BrwEmpTest, AChangeThroughTheFormIsLoggedAndRewritesTheThirdParty) {
   for (std::size_t i = calls_before; i < calls.size(); ++i) EXPECT_NE(calls[i].name, "KTB3:WINCHGDTRV");
 }
 
+// A process killed while the employee is saved leaves him changed with both
+// entries of his audit pair, or unchanged with none.
+TEST_F(BrwEmpTest, AProcessKilledWhileTheEmployeeIsSavedLeavesHimWithHisPairOrUnchanged) {
+  SecuritySetup().Admin("ADMIN").TableSettings("EMP", "LOGEMP", ' ', ' ', ' ');
+  Staff("0001", "Pérez", "Ana");
+  const struct {
+    const char* name;
+    const char* statement;  // it dies before this statement's nth execution; nullptr: it runs to its end
+    int nth;
+  } cases[] = {
+      {"before the employee's row", "UPDATE EMP SET", 1},
+      {"before the pair's first entry", "INSERT INTO KVFLOG", 1},
+      {"before the pair's second entry", "INSERT INTO KVFLOG", 2},
+      {"to its end", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string how = testing::RunInChild(connection_string_, [&] {
+      ScriptedDisplay d;
+      d.In(kBrowse).DoubleClickRow("?BROWSE:1", 1);
+      d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Press("?OK");
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo 0001");
+      d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
+      d.In(kBrowse).Press("?CLOSE");
+      if (c.statement) testing::KillBeforeStatement(c.statement, c.nth);
+      XPER_BRWEMP("");
+      if (!d.Done()) throw std::runtime_error(d.Remaining());
+    });
+    EXPECT_EQ(how, c.statement ? "killed" : "finished");
+    const long saved = c.statement ? 0 : 1;
+    EXPECT_EQ(CountRows("EMP WHERE EMPLEADO = '0001' AND APELLIDO = 'Pérez Ruiz'"), saved);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'EMP'"), 2 * saved);
+  }
+}
+
+// An audit pair that cannot be written undoes the employee's save, and the
+// post-update sequence, which runs only after a save, writes nothing.
+TEST_F(BrwEmpTest, WhenTheEmployeesPairCannotBeWrittenHisSaveIsUndone) {
+  SecuritySetup().Admin("ADMIN").TableSettings("EMP", "LOGEMP", ' ', ' ', ' ');
+  Staff("0001", "Pérez", "Ana");
+  data::Connection& db = data::Connection::Main();
+  ASSERT_TRUE(db.Execute("ALTER TABLE KVFLOG RENAME TO KVFLOG_FUERA")) << db.error().message;
+  ScriptedDisplay d;
+  d.In(kBrowse).DoubleClickRow("?BROWSE:1", 1);
+  d.In(kForm).Type("?EMP:APELLIDO", "Pérez Ruiz").Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");
+  d.AnswerMessage(ui::kButtonOk, "No se pudo grabar la bitácora de EMP");
+  d.In(kBrowse).Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("EMP WHERE EMPLEADO = '0001' AND APELLIDO = 'Pérez'"), 1);
+  EXPECT_EQ(CountRows("PRO"), 0);
+}
+
 TEST_F(BrwEmpTest, WithoutActionRightsTheFormOpensForViewingAndTheSequenceWritesNothing) {
   SecuritySetup().User("ANA", "G1").Grant("Xper:BrwEMP", 0, 0, 0, 0).Grant("xper:frmEMP", 0, 0, 0, 0);
   GLO.USUARIO = "ANA";
   Staff("0001", "Pérez", "Ana");
   ScriptedDisplay d;
   d.In(kBrowse).Press("?CHANGE:3");
-  d.In(kForm).Type("?EMP:APELLIDO", "Otro").Press("?OK");  // a view: OK only closes
-  d.In(kBrowse).Press("?CLOSE");
+  d.In(kForm)
+      .Check([](ui::Window& w) { EXPECT_TRUE(w.IsReadOnly(w.Feq("?EMP:APELLIDO"))); })
+      .Press("?OK");  // a view: OK only closes
+  d.In(kBrowse)
+      .Check([](ui::Window& w) { EXPECT_FALSE(w.view_only()); })  // the browse's locators still take text
+      .Press("?CLOSE");
   XPER_BRWEMP("");
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_TRUE(d.messages().empty());
   EXPECT_EQ(CountRows("PRO"), 0);
   EXPECT_EQ(CountRows("EMP WHERE APELLIDO = 'Pérez'"), 1);
+}
+
+TEST_F(BrwEmpTest, TheListShowsWhichColumnItIsSortedByUntilTheOrderChanges) {
+  SecuritySetup().Admin("ADMIN");
+  Staff("0001", "Bernal", "Zoe");
+  Staff("0002", "Alba", "Ana");
+  // The list's arrow as the display draws it: column and direction.
+  auto arrow = [](ui::Window& w) {
+    const ui::Control& list = w[w.Feq("?BROWSE:1")];
+    return std::to_string(list.sort_column) + (list.sort_descending ? "-" : "+");
+  };
+  ScriptedDisplay d;
+  d.In(kBrowse)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "0+"); })
+      .HeaderClick("?BROWSE:1", 4)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "4+"); })
+      .HeaderClick("?BROWSE:1", 4)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "4-"); })
+      .HeaderClick("?BROWSE:1", 5, ui::kShiftMouseLeft)  // a further key: the arrow stays on the first
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "4-"); })
+      .HeaderClick("?BROWSE:1", 4, ui::kCtrlMouseLeft)  // the list's own order: no arrow
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "0+"); })
+      .HeaderClick("?BROWSE:1", 1)
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "1+"); })
+      .ChooseTab("?TAB:3")  // another order clears the header sort and its arrow
+      .Check([&](ui::Window& w) { EXPECT_EQ(arrow(w), "0+"); })
+      .Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
 }  // namespace

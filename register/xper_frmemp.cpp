@@ -4,10 +4,13 @@
 // other xper_frmemp_*.cpp files.
 #include "register/xper_frmemp.h"
 
+#include <utility>
+
 #include "frame/exports.h"
 #include "history/kper_brwpfs.h"
 #include "history/xper_brwhsl.h"
 #include "platform/classlib/globals.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -22,11 +25,23 @@ void XPER_FRMEMP(const std::string& mode) { RunProcedure<EmployeeForm>(mode); }
 
 KPER_EXPORT_FORM("XPER:FRMEMP", "Registro de Empleados", [] { XPER_FRMEMP(""); });
 
+namespace {
+thread_local std::function<bool()> t_audit_pair;
+}  // namespace
+
+EmployeeAuditHandOver::EmployeeAuditHandOver(std::function<bool()> write_pair)
+    : previous_(std::exchange(t_audit_pair, std::move(write_pair))) {}
+
+EmployeeAuditHandOver::~EmployeeAuditHandOver() { t_audit_pair = std::move(previous_); }
+
+std::function<bool()> EmployeeAuditHandOver::Take() { return std::exchange(t_audit_pair, nullptr); }
+
 std::string& EmployeeHistoryRecord() {
   // Per thread, and empty the first time the form runs in it.
   thread_local std::string record;
   return record;
 }
+const bool kHistoryRecordReset = AddStateReset([] { EmployeeHistoryRecord().clear(); });
 
 // ---- the window
 
@@ -120,10 +135,13 @@ void EmployeeForm::DeclareWindow() {
   entry(t, "?EMP:NOMBRE", "Nombre :", EMP.NOMBRE, "@s25");
   f_nace_ = entry(t, "?EMP:F_NACE", "Fecha de Nacimiento :", EMP.F_NACE, date);
   button11_ = calendar(t, "?BUTTON11");
+  // Each description is declared right after its entry (and its lookup
+  // button): the display lays a window out in declaration order, and that is
+  // what puts it beside its own entry.
   entry(t, "?EMP:CIUDAD_N", "Lugar de Nacimiento :", EMP.CIUDAD_N, "@s5");
   lookup(t, "?CALLLOOKUP:4");
-  drop(t, "?EMP:SEXO", "Sexo :", EMP.SEXO, "Masculino|#M|Femenino|#F");
   w.AddString("?LOS:DSCNACE", DSCNACE, "@s25", t);
+  drop(t, "?EMP:SEXO", "Sexo :", EMP.SEXO, "Masculino|#M|Femenino|#F");
   int g2 = w.AddGroup("?GROUP2", "Documento de Identidad ", t);
   docto_ident_ = entry(g2, "?EMP:DOCTO_IDENT", "No. :", EMP.DOCTO_IDENT, "@s20");
   entry(g2, "?EMP:CLASE_DOCTO", "Clase :", EMP.CLASE_DOCTO, "@s1");
@@ -143,8 +161,8 @@ void EmployeeForm::DeclareWindow() {
   entry(t, "?EMP:TELEFONO", "Teléfono :", EMP.TELEFONO, "@s12");
   ciudad_ = entry(t, "?EMP:CIUDAD", "Ciudad :", EMP.CIUDAD, "@s5");
   lookup_ciudad_ = lookup(t, "?CALLLOOKUP");
-  entry(t, "?EMP:BARRIO", "Barrio :", EMP.BARRIO, "@s2");
   w.AddString("?LOC:DSCCIUDAD", DSCCIUDAD, "@s25", t);
+  entry(t, "?EMP:BARRIO", "Barrio :", EMP.BARRIO, "@s2");
   w.AddString("?LOC:DSCBARRIO", DSCBARRIO, "@s25", t);
   entry(t, "?EMP:DIR_OFC", "Dir. Oficina :", EMP.DIR_OFC, "@s30");
   entry(t, "?EMP:TELE_OFC", "Telefono :", EMP.TELE_OFC, "@s12");
@@ -159,10 +177,10 @@ void EmployeeForm::DeclareWindow() {
   entry(t, "?EMP:CELULAR", "Celular :", EMP.CELULAR, "@s12");
   tercero_ = entry(t, "?EMP:TERCERO", "Maneja Perfil Aloha :", EMP.TERCERO, "@s10");
   lookup17_ = lookup(t, "?CALLLOOKUP:17");
+  w.AddString("?LOC:DESCALOHA", DESCALOHA, "@s60", t);
   entry(t, "?EMP:CELULAR2", "Celular 2 :", EMP.CELULAR2, "@s12");
   entry(t, "?EMP:IDPROFESION", "Profesion :", EMP.IDPROFESION, "@n14B", long_digits);
   lookup(t, "?CALLLOOKUP:8");
-  w.AddString("?LOC:DESCALOHA", DESCALOHA, "@s60", t);
 
   // Tab 2, "de la Empresa".
   t = tab_[2];

@@ -13,10 +13,16 @@
 //                                       // title "Registro de Empleado por Reingreso"
 //
 // On return GLOBALRESPONSE is 1 when the clerk completed the form and 2
-// otherwise (always 2 for a view). The form writes no audit log: the browse
-// that opened it does.
+// otherwise (always 2 for a view). The form writes no audit log of its own:
+// the browse that opened it does, through an EmployeeAuditHandOver.
+//
+// What a completion writes (the salary row's hours, the employee) and what
+// the closing writes after it (the last-salary update, the opener's audit
+// pair) form one transaction, committed at the closing: all of it is stored,
+// or none of it. When the commit fails the clerk is told and the answer is 2.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kper {
@@ -24,5 +30,29 @@ namespace kper {
 // `mode`: the caller's mode character; "C" (any case, trailing blanks ignored)
 // opens the re-entry registration, anything else the ordinary form.
 void XPER_FRMEMP(const std::string& mode);
+
+// The opener's audit pair of the employee the form saves. While one stands,
+// the next employee form that opens takes its writer and runs it at its
+// closing, inside the form's transaction, just before the commit; a writer
+// that answers false (an entry could not be written) rolls the save back.
+//
+//   {
+//     EmployeeAuditHandOver pair([&] { return WriteMyPair(); });
+//     XPER_FRMEMP("");
+//   }
+class EmployeeAuditHandOver {
+ public:
+  explicit EmployeeAuditHandOver(std::function<bool()> write_pair);
+  ~EmployeeAuditHandOver();
+  EmployeeAuditHandOver(const EmployeeAuditHandOver&) = delete;
+  EmployeeAuditHandOver& operator=(const EmployeeAuditHandOver&) = delete;
+
+  // The writer handed over on this thread and not taken yet (empty: none);
+  // once taken, a form opened from the form finds none.
+  static std::function<bool()> Take();
+
+ private:
+  std::function<bool()> previous_;
+};
 
 }  // namespace kper

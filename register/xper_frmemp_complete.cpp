@@ -1,6 +1,6 @@
 // XPER:FRMEMP: the new record's defaults and code, the completion that
-// writes the employee with its stamps, the close with the last-salary update,
-// and the answer of a form opened for viewing.
+// writes the employee with its stamps, the close with the last-salary update
+// and the commit of the save, and the answer of a form opened for viewing.
 #include <mutex>
 
 #include "frame/kper_init.h"
@@ -77,27 +77,23 @@ int EmployeeForm::TakeCompleted() {
     ui::MESSAGE("Empleado sin nomina Definida", "Revise", ui::Icon::kInformation, ui::kButtonOk);
     return Stop(tipo_nom_);
   }
-  // The salary row's hours and the employee are written together: a refused
-  // employee write leaves the salary row as it was.
-  data::Transaction tx;
+  // Saved already: the form is closing.
+  if (save_) return kLevelNotify;
+  // The salary row's hours, the employee, the closing's last-salary update and
+  // the opener's audit pair are one transaction, committed at the closing: a
+  // refused employee write leaves the salary row as it was, and a process that
+  // ends before the commit leaves none of them.
+  save_.emplace();
   WriteSalaryHours();
   // The stamps go out with the record itself, so the row holds them even when
   // no later write of the buffer follows.
-  std::string unstamped = EMP.Image();
-  auto unstamped_nulls = EMP.null_flags();
+  data::BufferSnapshot unstamped = EMP.Snapshot();
   StampRecord();
   int level = ProcedureFrame::TakeCompleted();
   if (Response != kRequestCompleted) {
-    tx.Rollback();
-    EMP.SetImage(unstamped);
-    EMP.set_null_flags(unstamped_nulls);
+    save_.reset();
+    EMP.Restore(unstamped);
     return level;
-  }
-  if (!tx.Commit()) {
-    ui::MESSAGE("No se pudo grabar el empleado: " + tx.error().message, "Atención", ui::Icon::kExclamation);
-    Response = kRequestCancelled;
-    window_.ClearPosted();
-    return kLevelNotify;
   }
   EmployeeHistoryRecord() = EMP.Image();
   FN_DAT_EMP_XML(EMP.EMPLEADO.str(), Request, 1);
@@ -136,13 +132,28 @@ void EmployeeForm::StampRecord() {
 
 int EmployeeForm::Kill() {
   int rc = classlib::WindowManager::Kill();
-  // A second close, or one while a program stop unwinds, writes nothing.
+  // A second close, or one while a program stop unwinds, writes nothing (the
+  // save rolls back with the form).
   if (rc == kLevelBenign && Response == kRequestCompleted && !ReducedEntryMode() && window_[cnshsl_].required)
     O_FECULTSAL();
+  if (rc == kLevelBenign) CommitSave();
   if (rc) return rc;
   if (tables_open()) CloseTables();
   if (classlib::ErrorClass* errors = CurrentErrors()) errors->SetProcedureName();
   return kLevelBenign;
+}
+
+void EmployeeForm::CommitSave() {
+  if (!save_) return;
+  bool logged = !audit_pair_ || audit_pair_();
+  if (!logged || !save_->Commit()) {
+    // An entry that could not be written was told already.
+    if (logged)
+      ui::MESSAGE("No se pudo grabar el empleado: " + save_->error().message, "Atención", ui::Icon::kExclamation);
+    save_->Rollback();
+    Response = kRequestCancelled;
+  }
+  save_.reset();
 }
 
 int EmployeeForm::Run() {

@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/procedure_frame.h"
 #include "platform/data/table.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/window.h"
 
@@ -116,6 +118,9 @@ class EmployeeForm : public ProcedureFrame {
   void GenerateEmployeeCode();
   void StampRecord();
   void WriteSalaryHours();
+  // The closing's end of the save: the opener's audit pair, then the commit
+  // (or, when either fails, the rollback, told, and the answer 2).
+  void CommitSave();
 
   // ---- organisational structure (xper_frmemp_structure.cpp)
   void PrepareStructureFields();
@@ -147,6 +152,10 @@ class EmployeeForm : public ProcedureFrame {
 
   ui::Window window_;
   std::string EmployeeFormMode;
+  // The save under way from the completion to the closing, and the opener's
+  // audit pair written in it.
+  std::optional<data::Transaction> save_;
+  std::function<bool()> audit_pair_;
 
   // Procedure variables shown by the window.
   String<25> DSCNACE;    // LOS:DSCNACE, the birth city

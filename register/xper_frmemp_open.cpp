@@ -8,6 +8,7 @@
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/tables/all.h"
 #include "platform/ui/keycodes.h"
+#include "register/xper_frmemp.h"
 #include "register/xper_frmemp_form.h"
 
 namespace kper {
@@ -24,6 +25,7 @@ bool EmployeeForm::ReducedEntryMode() const {
 // ---- the opening
 
 int EmployeeForm::Init() {
+  audit_pair_ = EmployeeAuditHandOver::Take();
   classlib::ErrorClass* errors = CurrentErrors();
   if (errors) errors->SetProcedureName(SecurityName);
   int rc = classlib::WindowManager::Init();
@@ -73,9 +75,11 @@ int EmployeeForm::Init() {
   if (!CLIP(CdgCcf).empty() && CLIP(EMP.CDG_CCF.str()).empty()) EMP.CDG_CCF = CLIP(CdgCcf);
 
   CodigoAloha = Cut(LEERVSV("Emp:CodigoAloha", 0, "Manejar Codigo para software Aloha", "Alfanumerica", "N"), 4);
-  for (int f : {lookup17_, Prompt("?EMP:TERCERO"), tercero_}) window_.Hide(f);
+  // The profile's description goes with its entry: no empty row is left.
+  const int aloha[] = {lookup17_, Prompt("?EMP:TERCERO"), tercero_, window_.Feq("?LOC:DESCALOHA")};
+  for (int f : aloha) window_.Hide(f);
   if (UPPER(CLIP(CodigoAloha)) == "S")
-    for (int f : {lookup17_, Prompt("?EMP:TERCERO"), tercero_}) window_.Unhide(f);
+    for (int f : aloha) window_.Unhide(f);
 
   CtrolDocto = Cut(LEERVSV("Emp:CtrolDocto", 0, "Control documento", "Alfanumerica", "N"), 5);
   if (CLIP(CtrolDocto) == "S") {

@@ -159,6 +159,43 @@ TEST_F(FrmEmpTest, ChangeUpdatesTheRowAndLocksTheCode) {
   EXPECT_EQ(KliqRecorded().exports.back().request, kChangeRecord);
 }
 
+// Two clerks change the same employee: the later save finds the row changed
+// since his form read it, writes nothing and says so, and the form stays open
+// with what he typed.
+TEST_F(FrmEmpTest, ASaveNeverOverwritesWhatAnotherClerkSavedMeanwhile) {
+  SecuritySetup().Admin("ADMIN");
+  AddEmployee("0001", "111");
+  Load("0001");
+  data::Connection other;
+  ASSERT_TRUE(other.Open(connection_string_)) << other.error().message;
+  ScriptedDisplay d;
+  d.In(kForm)
+      .Type("?EMP:APELLIDO", "Pérez Ruiz")
+      .Check([&](ui::Window&) {
+        // The other clerk's form saves first, on his own connection.
+        A_EMP.SetConnection(&other);
+        A_EMP.Clear();
+        A_EMP.EMPLEADO = "0001";
+        ASSERT_EQ(A_EMP.Fetch(A_EMP.EMPLLAVE), 0) << A_EMP.FileError();
+        A_EMP.NOMBRE = "Beatriz";
+        ASSERT_EQ(A_EMP.Update(), 0) << A_EMP.FileError();
+        A_EMP.SetConnection(nullptr);
+      })
+      .Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "Otro usuario cambió o borró este registro");
+  d.In(kForm).Expect("?EMP:APELLIDO", "Pérez Ruiz").Press("?CANCEL");
+  EXPECT_EQ(Open(kChangeRecord), kRequestCancelled);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  ASSERT_EQ(d.messages().size(), 1u);
+  EXPECT_EQ(d.messages()[0].text,
+            "Otro usuario cambió o borró este registro después de que usted lo leyó: no se grabó nada."
+            "|Tabla EMP, cambiar: Record Changed By Another User (89)");
+  EXPECT_EQ(d.messages()[0].icon, ui::Icon::kExclamation);
+  ASSERT_TRUE(Stored("0001"));
+  EXPECT_EQ(A_EMP.NOMBRE.str(), "Beatriz");
+  EXPECT_EQ(A_EMP.APELLIDO.str(), "Pérez");
+}
+
 TEST_F(FrmEmpTest, ViewOpensNoLookupSavesNothingAndAnswersCancelled) {
   SecuritySetup().Admin("ADMIN");
   AddEmployee("0001", "111");
@@ -166,10 +203,13 @@ TEST_F(FrmEmpTest, ViewOpensNoLookupSavesNothingAndAnswersCancelled) {
   std::size_t calls = SiblingWindowCalls().size();
   ScriptedDisplay d;
   d.In(kForm)
-      .Type("?EMP:CIUDAD", "99999")  // a missing city: no lookup in a view, the focus stays
-      .Check([](ui::Window& w) { EXPECT_EQ(w.focus(), w.Feq("?EMP:CIUDAD")); })
-      .Type("?EMP:APELLIDO", "Otro")
-      .Press("?OK");                 // OK closes a form opened for viewing
+      .Check([](ui::Window& w) {
+        // A view takes no value: nothing typed to look up or to save.
+        EXPECT_TRUE(w.view_only());
+        for (const char* f : {"?EMP:CIUDAD", "?EMP:APELLIDO", "?EMP:SEXO", "?EMP:E_MAIL2", "?EMP:JORNADA"})
+          EXPECT_TRUE(w.IsReadOnly(w.Feq(f))) << f;
+      })
+      .Press("?OK");  // OK closes a form opened for viewing
   EXPECT_EQ(Open(kViewRecord), kRequestCancelled);
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(SiblingWindowCalls().size(), calls);

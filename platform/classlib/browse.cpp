@@ -64,7 +64,7 @@ void BrowseClass::SetColors(int column, ui::CellColors colors) {
 
 int BrowseClass::AddSortOrder(data::KeyRef key) {
   data::View probe(*primary_);
-  probe.SetOrder(key);
+  probe.SetOrder(key, data::TextOrder::kSpanish);  // a list's order
   std::vector<data::OrderTerm> terms(probe.order().begin(), probe.order().begin() + static_cast<long>(probe.given_terms()));
   return AddSortOrder(std::move(terms));
 }

@@ -69,6 +69,8 @@ class BrowseClass : public ui::ListSource {
   void SetColors(int column, ui::CellColors colors);
 
   // ---- sort orders (numbered from 1 in the order added)
+  // A key's texts, and an expression's, order as a Spanish reader expects
+  // (data/collation.h); a locator finds by the same rule.
   int AddSortOrder(data::KeyRef key);
   int AddSortOrder(std::vector<data::OrderTerm> terms);
   // An order expression ("+UPPER(EMP:APELLIDO),+UPPER(EMP:NOMBRE)"); 0 when it is not one.

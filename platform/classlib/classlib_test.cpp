@@ -196,7 +196,13 @@ TEST_F(ClasslibTest, CompletionReRunsFieldChecksAndDuplicateKeyStaysOpen) {
 TEST_F(ClasslibTest, ViewRequestHasNoOkAndChangesNothing) {
   Add("D1", "UNO");
   ScriptedDisplay d;
-  d.In("Registro Demo").Type("?TDEM:NOMBRE", "OTRO").Press("?Cancel");
+  d.In("Registro Demo")
+      .Check([](ui::Window& w) {
+        // A form opened for viewing takes no value, even from a display that tried.
+        EXPECT_TRUE(w.IsReadOnly(w.Feq("?TDEM:NOMBRE")));
+        EXPECT_FALSE(w.Apply({ui::ClerkAction::Kind::kType, w.Feq("?TDEM:NOMBRE"), "OTRO"}));
+      })
+      .Press("?Cancel");
   TDEM.Clear();
   TDEM.CODIGO = "D1";
   ASSERT_EQ(TDEM.TryFetch(TDEM.TDEMLLAVE), 0);

@@ -18,6 +18,8 @@ std::string ErrorClass::Text(int n) {
     case kMsgInsertIllegal: return "Esta ventana no permite insertar registros.";
     case kMsgChangeIllegal: return "Esta ventana no permite cambiar registros.";
     case kMsgDeleteIllegal: return "Esta ventana no permite borrar registros.";
+    case kMsgRecordChanged:
+      return "Otro usuario cambió o borró este registro después de que usted lo leyó: no se grabó nada.";
     case kMsgFileError: return "Error de acceso a la base de datos.";
   }
   return "Error " + std::to_string(n) + ".";
@@ -40,8 +42,9 @@ void ErrorClass::ReportFileError(data::TableBuffer& table, const std::string& op
   std::string detail = "Tabla " + table.label() + ", " + operation + ": " + table.ErrorText() + " (" +
                        std::to_string(code) + ")";
   if (!table.FileError().empty()) detail += "|" + table.FileError();
-  Throw(code == data::kDuplicateKey ? kMsgDuplicateKey
+  Throw(code == data::kDuplicateKey    ? kMsgDuplicateKey
         : code == data::kRecordNotFound ? kMsgRecordNotFound
+        : code == data::kRecordChanged  ? kMsgRecordChanged
                                         : kMsgFileError,
         detail);
 }

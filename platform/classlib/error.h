@@ -21,6 +21,7 @@ inline constexpr int kMsgRequiredField = 9;
 inline constexpr int kMsgInsertIllegal = 23;   // the window allows no insert
 inline constexpr int kMsgChangeIllegal = 24;
 inline constexpr int kMsgDeleteIllegal = 25;
+inline constexpr int kMsgRecordChanged = 89;   // another user changed or deleted the record since it was read
 inline constexpr int kMsgFileError = 90;
 
 // The error status of one thread: the last error reported.

@@ -37,6 +37,16 @@ void SortHeaderClass::Init(WindowManager& wm, BrowseClass& browse, int list_feq,
                       primary.info().fields[static_cast<std::size_t>(c.field)].name);
   }
   saved_ = settings_ ? settings_->Fetch(procedure_, kSettingsEntry, "") : std::string();
+  ShowSort();
+}
+
+void SortHeaderClass::ShowSort() {
+  if (!wm_ || list_ < 1 || list_ > wm_->window().count()) return;
+  // The header shows the first key of the sort; the list's own order shows none.
+  ui::Control& list = wm_->window()[list_];
+  list.sort_column = columns_.empty() ? 0 : columns_.front().first;
+  list.sort_descending = !columns_.empty() && columns_.front().second;
+  wm_->window().Touch();
 }
 
 void SortHeaderClass::Kill() {
@@ -111,6 +121,7 @@ void SortHeaderClass::Click(int column, bool add, bool clear) {
     if (columns_.empty() && replaced_order_ == 0) return;
     columns_.clear();
     expression_.clear();
+    ShowSort();
     ApplySortExpression("");
     return;
   }
@@ -127,6 +138,7 @@ void SortHeaderClass::Click(int column, bool add, bool clear) {
     columns_.assign(1, {column, false});
   }
   expression_ = BuildExpression();
+  ShowSort();
   ApplySortExpression(expression_);
 }
 
@@ -186,6 +198,7 @@ bool SortHeaderClass::RestoreReplacedOrder() {
 void SortHeaderClass::ClearSort() {
   columns_.clear();
   expression_.clear();
+  ShowSort();
   RestoreReplacedOrder();
 }
 

@@ -93,6 +93,8 @@ class SortHeaderClass {
 
  private:
   void Click(int column, bool add, bool clear);
+  // The list's header arrow from the sort.
+  void ShowSort();
   std::string BuildExpression();
 
   WindowManager* wm_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/classlib/browse.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/keycodes.h"
@@ -19,6 +20,15 @@ namespace kper::classlib {
 namespace {
 
 thread_local std::vector<WindowManager*> t_active;
+
+// The requests and the windows that were running: none outlives a reset.
+const bool kRequestsReset = AddStateReset([] {
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  VCRREQUEST = 0;
+  t_active.clear();
+  ThreadErrorStatus() = ErrorStatusClass();
+});
 
 std::string PromptText(const ui::Window& w, const ui::Control& c) {
   const ui::Control* p = w.Find(c.name + ":PROMPT");
@@ -79,6 +89,8 @@ int WindowManager::Open() {
     return kLevelFatal;
   }
   ui::Display& d = ui::CurrentDisplay();
+  // A form opened for viewing shows its values and takes none.
+  window_.SetViewOnly(Request == kViewRecord && Primary);
   window_.ShowValues();
   window_.set_display(&d);
   window_.set_open(true);
@@ -111,16 +123,7 @@ void WindowManager::Ask() {
     // A delete shows no form: the record is confirmed and deleted at once.
     int answer = ui::MESSAGE("¿Está seguro de borrar el registro?", "Confirmar", ui::Icon::kQuestion,
                              ui::kButtonYes | ui::kButtonNo, ui::kButtonNo);
-    if (answer == ui::kButtonYes) {
-      int rc = Primary->TryDelete();
-      if (rc == 0)
-        Response = kRequestCompleted;
-      else if (Errors)
-        Errors->ReportFileError(*Primary, "borrar");
-      else
-        ui::MESSAGE("No se pudo borrar el registro: " + Primary->ErrorText() + "|" + Primary->FileError(),
-                    "Atención", ui::Icon::kExclamation);
-    }
+    if (answer == ui::kButtonYes && WriteRecord() == 0) Response = kRequestCompleted;
     Dead = true;
     return;
   }
@@ -265,17 +268,30 @@ bool WindowManager::CheckRequired() {
 }
 
 int WindowManager::CompleteRecord() {
+  if (Request == kInsertRecord && InsertAction) return kLevelNotify;
+  if (Request == kChangeRecord && ChangeAction) return kLevelNotify;
+  return WriteRecord();
+}
+
+int WindowManager::WriteRecord() {
   int rc = 0;
+  const char* operation = "";
   if (Request == kInsertRecord) {
-    if (InsertAction) return kLevelNotify;
     rc = Primary->TryInsert();
+    operation = "agregar";
   } else if (Request == kChangeRecord) {
-    if (ChangeAction) return kLevelNotify;
     rc = Primary->TryUpdate();
+    operation = "cambiar";
+  } else if (Request == kDeleteRecord) {
+    rc = Primary->TryDelete();
+    operation = "borrar";
   }
   if (rc == 0) return 0;
   if (Errors)
-    Errors->ReportFileError(*Primary, Request == kInsertRecord ? "agregar" : "cambiar");
+    Errors->ReportFileError(*Primary, operation);
+  else if (Request == kDeleteRecord)
+    ui::MESSAGE("No se pudo borrar el registro: " + Primary->ErrorText() + "|" + Primary->FileError(), "Atención",
+                ui::Icon::kExclamation);
   else
     ui::MESSAGE(Primary->ErrorText() + "|" + Primary->FileError(), "Atención", ui::Icon::kExclamation);
   return rc;

@@ -44,7 +44,7 @@
 // Completing a form: the OK control accepts every field again in order (so
 // their checks run once more and a value left wrong cannot be saved), then the
 // Completed event checks the required fields and writes the record through
-// the update table: insert, change, or (on a delete request, after a
+// the update table (WriteRecord): insert, change, or (on a delete request, after a
 // confirmation, without showing the form) delete. The events of that pass
 // carry `accept_all`: a rule that copies a value into another field when the
 // clerk enters one skips the copy then, so it never undoes what the clerk typed
@@ -152,6 +152,11 @@ class WindowManager {
   bool Opened = false;   // the window was opened on the display
 
  protected:
+  // Writes the update table for the request: inserts, changes or deletes the
+  // record, and tells the clerk why when it cannot (through the error object).
+  // Answers 0 when it was written. A procedure that writes more with the
+  // record overrides it to do so in the same transaction.
+  virtual int WriteRecord();
   // Whether the record changed since the form opened (compared over the whole record).
   bool RecordChanged() const;
   // The image of the update table when the form opened.

@@ -1,8 +1,10 @@
 #include "platform/data/connection.h"
 
+#include <fcntl.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -10,7 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
+#include "platform/data/collation.h"
+#include "platform/data/connection_string.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
@@ -106,49 +111,48 @@ bool ParseTimeText(const std::string& s, Time& out) {
   return true;
 }
 
-bool ContainsKey(const std::string& cs, const std::string& key) {
-  std::string upper = UPPER(cs);
-  std::string k = UPPER(key) + "=";
-  std::size_t pos = 0;
-  while ((pos = upper.find(k, pos)) != std::string::npos) {
-    if (pos == 0 || upper[pos - 1] == ';' || upper[pos - 1] == ' ') return true;
-    ++pos;
-  }
-  return false;
+bool ContainsKey(const std::string& cs, const std::string& key) { return HasConnectionKey(cs, key); }
+
+// The value of a key of a connection string ("Database=/x/kper.db"), or "".
+std::string KeyValue(const std::string& cs, const std::string& key) { return ConnectionValue(cs, key); }
+
+// The embedded driver would create a missing database file readable by
+// everyone, and its journals after it: the file is made first, for its owner
+// only. Answers the file when this call made it.
+std::string CreatePrivateDatabaseFile(const std::string& cs) {
+  std::string database = KeyValue(cs, "Database");
+  if (database.empty() || database == ":memory:" || database.rfind("file:", 0) == 0) return "";
+  int fd = ::open(database.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return "";  // there already, or its folder is missing: the driver says which
+  ::close(fd);
+  return database;
 }
 
-std::string StripKey(const std::string& cs, const std::string& key) {
+// The connection string without a key.
+std::string RemoveKey(const std::string& cs, const std::string& key) {
   std::string out;
-  std::size_t start = 0;
-  while (start <= cs.size()) {
-    std::size_t end = cs.find(';', start);
-    if (end == std::string::npos) end = cs.size();
-    std::string part = cs.substr(start, end - start);
-    std::size_t eq = part.find('=');
-    std::string name = UPPER(CLIP(LEFT(part.substr(0, eq == std::string::npos ? part.size() : eq))));
-    if (!part.empty()) {
-      if (name == UPPER(key))
-        out += part.substr(0, eq + 1) + "*****;";
-      else
-        out += part + ";";
-    }
-    start = end + 1;
-  }
+  for (const ConnectionPair& pair : ParseConnectionString(cs))
+    if (UPPER(pair.key) != UPPER(key)) out += pair.text + ";";
   return out;
 }
 
-// The value of a key of a connection string ("Database=/x/kper.db"), or "".
-std::string KeyValue(const std::string& cs, const std::string& key) {
-  std::size_t start = 0;
-  while (start < cs.size()) {
-    std::size_t end = cs.find(';', start);
-    if (end == std::string::npos) end = cs.size();
-    std::string part = cs.substr(start, end - start);
-    std::size_t eq = part.find('=');
-    if (eq != std::string::npos && UPPER(CLIP(LEFT(part.substr(0, eq)))) == UPPER(key)) return part.substr(eq + 1);
-    start = end + 1;
+// Has the embedded driver load the Spanish collation's module, after any
+// module the connection string already names (the driver takes a list
+// separated by commas).
+bool WithCollationModule(std::string& cs, OdbcError& error) {
+  const std::string& module = CollationModulePath();
+  if (module.empty()) {
+    error.message = std::string("No se encuentra ") + kCollationModuleFile +
+                    " (el orden en español de los textos): debe estar junto a libkper.so o al programa.";
+    return false;
   }
-  return "";
+  if (module.find_first_of(",;{}") != std::string::npos) {
+    error.message = "La ruta de " + module + " no puede ir en la cadena de conexión (tiene ',', ';' o llaves).";
+    return false;
+  }
+  std::string theirs = KeyValue(cs, "LoadExt");
+  cs = RemoveKey(cs, "LoadExt") + "LoadExt=" + (CLIP(theirs).empty() ? "" : theirs + ",") + module;
+  return true;
 }
 
 // The embedded driver says only "connect failed" when the database's folder is missing.
@@ -572,12 +576,14 @@ bool Connection::Open(const std::string& connection_string) {
     dialect_ = Dialect::kOther;
   }
   connection_string_ = connection_string;  // what Describe() names, opened or not
+  if (dialect_ == Dialect::kSQLite && !WithCollationModule(cs, error_)) return false;
   SQLHDBC dbc = SQL_NULL_HDBC;
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, Environment(), &dbc))) {
     error_.message = "no se pudo crear la conexión ODBC";
     return false;
   }
   SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
+  std::string created = dialect_ == Dialect::kSQLite ? CreatePrivateDatabaseFile(connection_string) : "";
   SQLRETURN rc;
   if (NarrowApi(dialect_)) {
     rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()), static_cast<SQLSMALLINT>(cs.size()),
@@ -591,6 +597,7 @@ bool Connection::Open(const std::string& connection_string) {
     ReadDiagnostics(SQL_HANDLE_DBC, dbc, error_, dialect_);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
     if (dialect_ == Dialect::kSQLite) ExplainMissingFolder(connection_string, error_);
+    if (!created.empty()) std::remove(created.c_str());
     return false;
   }
   dbc_ = dbc;
@@ -610,6 +617,16 @@ bool Connection::Open(const std::string& connection_string) {
       OdbcError e = probe.error();
       Close();
       error_ = e;
+      return false;
+    }
+    // The driver only notes a module that did not load; without it no list
+    // could be read, nor a row written to a table with a collated index.
+    Statement collation(*this);
+    if (!collation.Run(std::string("SELECT 1 WHERE 'n' < 'ñ'") + CollateClause(dialect_))) {
+      OdbcError e = collation.error();
+      Close();
+      error_ = e;
+      error_.message = "No se cargó " + CollationModulePath() + " (el orden en español de los textos): " + e.message;
       return false;
     }
   }
@@ -642,10 +659,7 @@ void Connection::Close() {
   ++generation_;
 }
 
-std::string Connection::Describe() const {
-  std::string s = StripKey(connection_string_, "PWD");
-  return StripKey(s, "Password");
-}
+std::string Connection::Describe() const { return MaskPasswords(connection_string_); }
 
 bool Connection::Execute(const std::string& sql) {
   Statement st(*this);
@@ -678,6 +692,8 @@ bool Connection::EndTransaction(bool commit) {
   SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, commit ? SQL_COMMIT : SQL_ROLLBACK);
   bool ok = SQL_SUCCEEDED(rc);
   if (!ok) ReadDiagnostics(SQL_HANDLE_DBC, dbc_, error_, dialect_);
+  // A commit that failed leaves nothing half-done behind it.
+  if (!ok && commit) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
   SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
   return ok;
 }

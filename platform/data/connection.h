@@ -99,7 +99,8 @@ class Connection {
   // Opens the connection; false with error() set when the driver refuses
   // (missing folder, read-only file, wrong connection string). Sets the busy
   // or lock timeout and, on PostgreSQL, statement-level rollback and
-  // standard-conforming strings.
+  // standard-conforming strings. An embedded database file that is not there
+  // yet is created readable by its owner only.
   [[nodiscard]] bool Open(const std::string& connection_string);
   void Close();
   bool IsOpen() const { return dbc_ != nullptr; }

@@ -12,6 +12,7 @@
 #include "platform/data/table_decl.h"
 #include "platform/data/testing/test_database.h"
 #include "platform/data/transaction.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/text.h"
 
 #define KPER_TTRX_FIELDS(F) \
@@ -167,6 +168,8 @@ TEST(ConnectionFailure, RefusedConnectionsSayWhyAndNothingBreaks) {
       {"an unknown driver", "Driver=NoSuchDriver;Database=x", "DRIVER"},
       {"a server that refuses", "Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1;Uid=postgres;Pwd=secreto;",
        "CONNECT"},
+      {"a password in braces", "Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1;Uid=postgres;Pwd={x;secreto};",
+       "CONNECT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,6 +179,7 @@ TEST(ConnectionFailure, RefusedConnectionsSayWhyAndNothingBreaks) {
     EXPECT_NE(UPPER(db.error().message).find(c.says), std::string::npos) << db.error().message;
     // The message names the database, never the password.
     EXPECT_EQ(db.Describe().find("secreto"), std::string::npos) << db.Describe();
+    EXPECT_EQ(db.error().message.find("secreto"), std::string::npos) << db.error().message;
     EXPECT_NE(db.Describe().find(c.connection_string.substr(0, 12)), std::string::npos) << db.Describe();
     // Everything on a connection that did not open answers an error.
     Statement st(db);
@@ -218,6 +222,28 @@ TEST(ConnectionText, AccentsReachTheEmbeddedDriverWhole) {
   }
   EXPECT_TRUE(fs::exists(dir / "datos.db"));
   fs::remove_all(dir);
+}
+
+// The embedded database holds the password hashes: a file the connection
+// makes is its owner's alone, whatever the process's umask lets through.
+TEST(ConnectionFile, ANewEmbeddedDatabaseIsReadableByItsOwnerOnly) {
+  fs::path p = kper::DataFolder() / "nueva.db";
+  mode_t saved = ::umask(022);
+  {
+    Connection db;
+    ASSERT_TRUE(db.Open("Driver=SQLite3;Database=" + p.string())) << db.error().message;
+    ASSERT_TRUE(db.Execute("CREATE TABLE TTRX (COD VARCHAR(10))")) << db.error().message;
+  }
+  ::umask(saved);
+  struct stat st {};
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // One that is there keeps its permissions.
+  ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+  Connection db;
+  ASSERT_TRUE(db.Open("Driver=SQLite3;Database=" + p.string())) << db.error().message;
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST(ConnectionFailure, WriteToAReadOnlyDatabaseFailsWithTheDriversText) {

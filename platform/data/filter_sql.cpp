@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/data/collation.h"
 #include "platform/data/registry.h"
 
 namespace kper::data {
@@ -14,6 +15,8 @@ struct Operand {
   FieldKind kind = FieldKind::kCString;
   bool upper = false;
   ExprValue value;       // a value
+  const TableBuffer* table = nullptr;  // column: its table and field
+  int field = -1;
 };
 
 bool FindColumn(const View& view, const std::string& name, Operand& out) {
@@ -28,6 +31,8 @@ bool FindColumn(const View& view, const std::string& name, Operand& out) {
     out.is_column = true;
     out.sql = ColumnSql(*t, idx);
     out.kind = f.kind;
+    out.table = t;
+    out.field = idx;
     return true;
   }
   return false;
@@ -200,8 +205,14 @@ std::optional<std::vector<OrderTerm>> OrderToSql(const std::string& order, const
       return std::nullopt;
     }
     OrderTerm term;
-    term.sql = t.upper ? "UPPER(" + col.sql + ")" : col.sql;
-    term.param_sql = t.upper ? "UPPER(?)" : "?";
+    // A list's text orders by the Spanish collation, which already ignores
+    // case: UPPER() of a text asks for nothing more, and a unique key's code
+    // compares by its bytes unless UPPER() asks otherwise.
+    bool text = IsTextKind(col.kind);
+    term.spanish = text && (t.upper || ListsCollate(col.table->info(), col.field));
+    bool upper = t.upper && !text;
+    term.sql = upper ? "UPPER(" + col.sql + ")" : col.sql;
+    term.param_sql = upper ? "UPPER(?)" : "?";
     term.descending = t.descending;
     term.type = ValueTypeOf(col.kind);
     out.push_back(std::move(term));

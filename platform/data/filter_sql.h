@@ -10,7 +10,7 @@
 //   // c->sql == "(HSL.EMPLEADO = ?)", c->params == {the code}
 //   v.AddCondition(c->sql, c->params);
 //   auto order = OrderToSql("+UPPER(EMP:APELLIDO),+UPPER(EMP:NOMBRE)", v, &error);
-//   v.SetOrder(*order);
+//   v.SetOrder(*order);      // both terms in the Spanish order of a list (collation.h)
 //
 // A date compared with 0 asks for NULL (no date is stored as NULL); a text
 // compared with a blank matches the one blank it is stored as, or NULL.
@@ -32,6 +32,8 @@ struct SqlCondition {
 
 std::optional<SqlCondition> FilterToSql(const Expr& filter, const View& view, std::string* error);
 std::optional<SqlCondition> FilterToSql(const std::string& filter, const View& view, std::string* error);
+// An order expression is a list's: its text terms order by the Spanish
+// collation, except a unique key's own code named without UPPER().
 std::optional<std::vector<OrderTerm>> OrderToSql(const std::string& order, const View& view, std::string* error);
 
 // A working value as a parameter: texts as they are stored (no trailing

@@ -4,6 +4,7 @@
 
 #include "platform/data/table.h"
 #include "platform/runtime/expression.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 
 namespace kper::data {
@@ -39,7 +40,17 @@ void InstallResolver() {
   });
 }
 
+const bool kBuffersReset = AddStateReset([] { Registry::ForEachBuffer(ResetBuffer); });
+
 }  // namespace
+
+void ResetBuffer(TableBuffer& table) {
+  while (table.IsOpen()) table.Close();
+  table.SetConnection(nullptr);
+  table.SetErrors(nullptr);
+  table.Restore(BufferSnapshot());  // no row read
+  table.Clear();
+}
 
 bool Registry::Add(const char* name, InfoFn info, BufferFn buffer) {
   static const bool resolver_installed = (InstallResolver(), true);

@@ -32,4 +32,10 @@ class Registry {
   static std::vector<std::string> Names();
 };
 
+// A buffer as its thread first had it: closed for every user, on the main
+// connection, without an error object or a row read, cleared. Every
+// registered buffer of the calling thread is put back so by ResetState()
+// (state_reset.h).
+void ResetBuffer(TableBuffer& table);
+
 }  // namespace kper::data

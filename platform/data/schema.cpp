@@ -1,5 +1,11 @@
 #include "platform/data/schema.h"
 
+#include <algorithm>
+#include <set>
+
+#include "platform/data/collation.h"
+#include "platform/runtime/text.h"
+
 namespace kper::data {
 namespace {
 
@@ -25,6 +31,8 @@ bool IsPrimary(const TableInfo& t, int key, Dialect d) {
   }
   return true;
 }
+
+std::string SpanishIndexName(const TableInfo& t, const KeyInfo& k) { return t.sql_name + "_" + k.name + "_ES"; }
 
 }  // namespace
 
@@ -82,10 +90,30 @@ std::string CreateTableSql(const TableInfo& t, Dialect d) {
 std::vector<std::string> CreateIndexSql(const TableInfo& t, Dialect d) {
   // Every order sorts NULLs first. PostgreSQL's indexes put them last unless
   // told otherwise, and an index in the other order cannot serve a page.
-  auto column = [&](const KeyComponent& c) {
+  auto column = [&](const KeyComponent& c, bool spanish) {
     std::string name = t.fields[static_cast<std::size_t>(c.field)].name;
+    if (spanish) name += CollateClause(d);
     if (d == Dialect::kPostgreSQL) return name + (c.descending ? " DESC NULLS LAST" : " NULLS FIRST");
     return name + (c.descending ? " DESC" : "");
+  };
+  // The key's columns, then the unique key's components it lacks, as every order ends.
+  auto columns = [&](const KeyInfo& k, bool spanish) {
+    std::string cols;
+    for (const auto& c : k.components) {
+      if (!cols.empty()) cols += ", ";
+      cols += column(c, spanish && ListsCollate(t, c.field));
+    }
+    if (!k.unique && t.unique_key >= 0) {
+      for (const auto& c : t.keys[static_cast<std::size_t>(t.unique_key)].components) {
+        bool present = false;
+        for (const auto& kc : k.components) present = present || kc.field == c.field;
+        if (!present) {
+          cols += ", ";
+          cols += column(c, false);
+        }
+      }
+    }
+    return cols;
   };
   std::vector<std::string> out;
   for (std::size_t i = 0; i < t.keys.size(); ++i) {
@@ -93,32 +121,19 @@ std::vector<std::string> CreateIndexSql(const TableInfo& t, Dialect d) {
     bool primary = IsPrimary(t, static_cast<int>(i), d);
     // The primary key's own index sorts NULLs last on PostgreSQL: it gets one in the views' order too.
     if (primary && d != Dialect::kPostgreSQL) continue;
-    std::string cols;
-    for (const auto& c : k.components) {
-      if (!cols.empty()) cols += ", ";
-      cols += column(c);
-    }
-    // Duplicate keys end with the unique key's components, as every order does.
-    if (!k.unique && t.unique_key >= 0) {
-      for (const auto& c : t.keys[static_cast<std::size_t>(t.unique_key)].components) {
-        bool present = false;
-        for (const auto& kc : k.components) present = present || kc.field == c.field;
-        if (!present) {
-          cols += ", ";
-          cols += column(c);
-        }
-      }
-    }
     std::string sql = k.unique && !primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
-    sql += t.sql_name;
-    sql += "_";
-    sql += k.name;
-    sql += " ON ";
-    sql += t.sql_name;
-    sql += " (";
-    sql += cols;
-    sql += ")";
-    out.push_back(std::move(sql));
+    out.push_back(sql + t.sql_name + "_" + k.name + " ON " + t.sql_name + " (" + columns(k, false) + ")");
+  }
+  // A list ordered by a key compares its texts by the Spanish collation: a
+  // second index, on the collated columns, serves its pages (the first one
+  // serves the file manager's fetches and key order, which compare bytes).
+  for (std::size_t i = 0; i < t.keys.size(); ++i) {
+    const KeyInfo& k = t.keys[i];
+    if (static_cast<int>(i) == t.unique_key || d == Dialect::kOther) continue;
+    bool collated = std::any_of(k.components.begin(), k.components.end(),
+                                [&](const KeyComponent& c) { return ListsCollate(t, c.field); });
+    if (!collated) continue;
+    out.push_back("CREATE INDEX " + SpanishIndexName(t, k) + " ON " + t.sql_name + " (" + columns(k, true) + ")");
   }
   for (const auto& e : t.expression_indexes) {
     std::string parts = e.second;
@@ -162,7 +177,64 @@ bool TableExists(Connection& c, const TableInfo& t) {
   return st.Run("SELECT COUNT(*) FROM " + t.sql_name + " WHERE 1 = 0");
 }
 
+namespace {
+
+std::string IndexName(const std::string& create_sql) {
+  std::size_t at = create_sql.find(" INDEX ");
+  std::size_t on = create_sql.find(" ON ");
+  if (at == std::string::npos || on == std::string::npos) return "";
+  return create_sql.substr(at + 7, on - at - 7);
+}
+
+long CountOf(Connection& c, const std::string& sql, const std::string& name) {
+  Statement st(c);
+  if (!st.Run(sql, {Value::Text(name)}) || !st.Fetch()) return -1;
+  return static_cast<long>(st.Get(1, Value::Type::kInt).i);
+}
+
+bool CreateCollation(Connection& c, std::string* error) {
+  std::string sql = CreateCollationSql(c.dialect());
+  if (sql.empty()) return true;
+  // Looked for first: a user without rights on the schema may run the program
+  // once someone with them has made the collation.
+  if (CountOf(c,
+              "SELECT COUNT(*) FROM pg_collation WHERE collname = LOWER(?) AND pg_collation_is_visible(oid)",
+              kSpanishCollation) > 0)
+    return true;
+  if (c.Execute(sql)) return true;
+  if (error) *error = c.error().message + " [" + sql + "]";
+  return false;
+}
+
+}  // namespace
+
+bool CreateMissingIndexes(Connection& c, const std::vector<const TableInfo*>& tables, std::string* error) {
+  if (!CreateCollation(c, error)) return false;
+  Statement names(c);
+  bool listed = names.Run(c.dialect() == Dialect::kPostgreSQL
+                              ? "SELECT indexname FROM pg_indexes WHERE schemaname = ANY (current_schemas(false))"
+                              : "SELECT name FROM sqlite_master WHERE type = 'index'");
+  std::set<std::string> present;
+  while (listed && names.Fetch()) present.insert(UPPER(names.Get(1, Value::Type::kText).s));
+  if (!listed || !names.error().ok()) {
+    if (error) *error = names.error().message;
+    return false;
+  }
+  for (const TableInfo* t : tables) {
+    if (!TableExists(c, *t)) continue;
+    for (const auto& s : CreateIndexSql(*t, c.dialect())) {
+      if (present.count(UPPER(IndexName(s)))) continue;
+      if (!c.Execute(s)) {
+        if (error) *error = t->sql_name + ": " + c.error().message + " [" + s + "]";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 bool CreateTables(Connection& c, const std::vector<const TableInfo*>& tables, std::string* error) {
+  if (!CreateCollation(c, error)) return false;
   for (const TableInfo* t : tables) {
     if (TableExists(c, *t)) continue;
     std::vector<std::string> statements{CreateTableSql(*t, c.dialect())};

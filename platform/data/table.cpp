@@ -98,6 +98,7 @@ std::string ErrorText(int code) {
     case kFileNotOpen: return "File Not Open";
     case kDuplicateKey: return "Creates Duplicate Key";
     case kInvalidRecordDeclaration: return "Invalid Record Declaration";
+    case kRecordChanged: return "Record Changed By Another User";
     case kFileSystemError: return "File System Error";
   }
   return "Error " + std::to_string(code);
@@ -148,16 +149,18 @@ BufferSnapshot TableBuffer::Snapshot() const {
   BufferSnapshot s;
   s.image = Image();
   s.nulls = nulls_;
-  s.read_key = read_key_;
-  s.have_read_key = have_read_key_;
+  s.read_image = read_image_;
+  s.read_nulls = read_nulls_;
+  s.have_read = have_read_;
   return s;
 }
 
 void TableBuffer::Restore(const BufferSnapshot& s) {
   SetImage(s.image);
   nulls_ = s.nulls;
-  read_key_ = s.read_key;
-  have_read_key_ = s.have_read_key;
+  read_image_ = s.read_image;
+  read_nulls_ = s.read_nulls;
+  have_read_ = s.have_read;
 }
 
 void TableBuffer::SetNull(int field) {
@@ -166,10 +169,12 @@ void TableBuffer::SetNull(int field) {
   nulls_.set(static_cast<std::size_t>(field));
 }
 
-Value TableBuffer::GetValue(int field) const {
+Value TableBuffer::GetValue(int field) const { return ValueOf(record_, nulls_, field); }
+
+Value TableBuffer::ValueOf(const unsigned char* record, const std::bitset<kMaxFields>& nulls, int field) const {
   const FieldInfo& f = info_.fields[static_cast<std::size_t>(field)];
-  const unsigned char* p = record_ + f.offset;
-  bool null_flag = nulls_.test(static_cast<std::size_t>(field)) && IsEmptyValue(p, f);
+  const unsigned char* p = record + f.offset;
+  bool null_flag = nulls.test(static_cast<std::size_t>(field)) && IsEmptyValue(p, f);
   switch (f.kind) {
     case FieldKind::kCString:
     case FieldKind::kString: {
@@ -376,12 +381,9 @@ std::vector<Value> TableBuffer::KeyValues(int key) const {
 }
 
 void TableBuffer::RememberRow() {
-  if (info_.unique_key < 0) {
-    have_read_key_ = false;
-    return;
-  }
-  read_key_ = KeyValues(info_.unique_key);
-  have_read_key_ = true;
+  read_image_ = Image();
+  read_nulls_ = nulls_;
+  have_read_ = info_.unique_key >= 0;
 }
 
 int TableBuffer::CheckColumns() {
@@ -542,19 +544,40 @@ int TableBuffer::DoInsert(bool report) {
 int TableBuffer::Insert() { return DoInsert(true); }
 int TableBuffer::TryInsert() { return DoInsert(false); }
 
-std::string TableBuffer::WhereUnique(std::vector<Value>& params) const {
+// The row as it was read: its unique key's values find it, and every other
+// column must still hold what was read, so that a row another user changed or
+// deleted meanwhile matches nothing. The values are the ones an update of the
+// read record binds, so a row this buffer wrote matches itself. Texts compare
+// byte for byte, whatever collation a column sorts by.
+std::string TableBuffer::WhereAsRead(std::vector<Value>& params) const {
   const KeyInfo& k = info_.keys[static_cast<std::size_t>(info_.unique_key)];
-  std::vector<Value> values = have_read_key_ ? read_key_ : KeyValues(info_.unique_key);
+  const unsigned char* record = have_read_ ? reinterpret_cast<const unsigned char*>(read_image_.data()) : record_;
+  const std::bitset<kMaxFields>& nulls = have_read_ ? read_nulls_ : nulls_;
+  const Dialect dialect = connection().dialect();
   std::string where;
-  for (std::size_t i = 0; i < k.components.size(); ++i) {
+  auto condition = [&](int field, bool exact_text) {
+    const FieldInfo& f = info_.fields[static_cast<std::size_t>(field)];
+    Value v = ValueOf(record, nulls, field);
     if (!where.empty()) where += " AND ";
-    const std::string& name = info_.fields[static_cast<std::size_t>(k.components[i].field)].name;
-    if (values[i].IsNull()) {
-      where += name + " IS NULL";
-    } else {
-      where += name + " = ?";
-      params.push_back(values[i]);
+    if (v.IsNull()) {
+      where += f.name + " IS NULL";
+      return;
     }
+    where += f.name;
+    if (exact_text && v.type == Value::Type::kText) {
+      if (dialect == Dialect::kPostgreSQL) where += " COLLATE \"C\"";
+      if (dialect == Dialect::kSQLite) where += " COLLATE BINARY";
+    }
+    where += " = ?";
+    params.push_back(std::move(v));
+  };
+  // The key alone, compared as the index compares, so that the index finds the row.
+  for (const auto& c : k.components) condition(c.field, false);
+  if (!have_read_) return where;
+  for (int idx : info_.columns) {
+    bool in_key = false;
+    for (const auto& c : k.components) in_key = in_key || c.field == idx;
+    if (!in_key) condition(idx, true);
   }
   return where;
 }
@@ -574,7 +597,7 @@ int TableBuffer::DoUpdate(bool report) {
     set += f.name + " = ?";
     params.push_back(GetValue(idx));
   }
-  std::string sql = "UPDATE " + info_.sql_name + " SET " + set + " WHERE " + WhereUnique(params);
+  std::string sql = "UPDATE " + info_.sql_name + " SET " + set + " WHERE " + WhereAsRead(params);
   last_sql_ = sql;
   Statement& st = Cached(sql);
   if (!st.PrepareOnce(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Update", report);
@@ -582,7 +605,8 @@ int TableBuffer::DoUpdate(bool report) {
   if (!st.Execute()) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Update", report);
   long n = st.RowCount();
   st.CloseCursor();
-  if (n == 0) return Report(Fail(kRecordNotFound), "Update", report);  // another clerk deleted it
+  // Another user changed or deleted the row since it was read: nothing was written.
+  if (n == 0) return Report(Fail(have_read_ ? kRecordChanged : kRecordNotFound), "Update", report);
   RememberRow();
   return Succeed();
 }
@@ -597,7 +621,7 @@ int TableBuffer::DoDelete(bool report) {
     return Report(Fail(kFileSystemError, &e), "Delete", report);
   }
   std::vector<Value> params;
-  std::string sql = "DELETE FROM " + info_.sql_name + " WHERE " + WhereUnique(params);
+  std::string sql = "DELETE FROM " + info_.sql_name + " WHERE " + WhereAsRead(params);
   last_sql_ = sql;
   Statement& st = Cached(sql);
   if (!st.PrepareOnce(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Delete", report);
@@ -605,8 +629,8 @@ int TableBuffer::DoDelete(bool report) {
   if (!st.Execute()) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Delete", report);
   long n = st.RowCount();
   st.CloseCursor();
-  if (n == 0) return Report(Fail(kRecordNotFound), "Delete", report);
-  have_read_key_ = false;
+  if (n == 0) return Report(Fail(have_read_ ? kRecordChanged : kRecordNotFound), "Delete", report);
+  have_read_ = false;
   return Succeed();
 }
 

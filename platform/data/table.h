@@ -8,7 +8,8 @@
 //   EMP.EMPLEADO = "0001";
 //   if (EMP.TryFetch(EMP.EMPLLAVE) == 0) { ... EMP.APELLIDO ... }   // 35 (kRecordNotFound) when missing
 //   EMP.APELLIDO = "Peña Gómez";
-//   EMP.Update();                      // finds the row by the key values it was read with
+//   EMP.Update();                      // finds the row by the key values it was read with;
+//                                      // 89 (kRecordChanged): another user changed or deleted it since
 //   EMP.EMPLEADO = "0001";
 //   EMP.Insert();                      // 40 (kDuplicateKey): the code exists; the buffer is unchanged
 //
@@ -36,13 +37,15 @@ namespace kper::data {
 
 class TableBuffer;
 
-// A buffer as it stands: its record, its NULL flags, and the key values of the
-// row it was read from (which Update and Delete find the row by).
+// A buffer as it stands: its record, its NULL flags, and the row as it was
+// read (which Update and Delete find the row by, and write only while the
+// stored row is still that one).
 struct BufferSnapshot {
   std::string image;
   std::bitset<256> nulls;
-  std::vector<Value> read_key;
-  bool have_read_key = false;
+  std::string read_image;
+  std::bitset<256> read_nulls;
+  bool have_read = false;
 };
 
 // Where a file manager reports the failures of its non-Try operations (the
@@ -83,7 +86,8 @@ class TableBuffer {
   BufferSnapshot Snapshot() const;
   void Restore(const BufferSnapshot& snapshot);
   // Makes the row in the buffer the one read: Update and Delete find it by its
-  // unique key's values as they are now (a view's Load does this).
+  // unique key's values as they are now and expect the stored row to hold
+  // what the buffer holds now (a view's Load does this).
   void TakeAsRead() { RememberRow(); }
 
   // NULL flags, by field index. A flag is written as NULL only while its field
@@ -120,7 +124,12 @@ class TableBuffer {
   int TryFetch(KeyRef key);  // silent
   int Insert();              // reports failures (a duplicate key among them)
   int TryInsert();
-  int Update();              // the row read last, found by its unique key values as read
+  // Update and Delete act on the row read last, found by its unique key values
+  // as read, and only while every column still holds what was read: when
+  // another user changed or deleted the row since, nothing is written and the
+  // answer is 89 (kRecordChanged). A buffer that read no row writes the row of
+  // its key as it stands (35 when there is none).
+  int Update();
   int TryUpdate();
   int Delete();
   int TryDelete();
@@ -175,7 +184,8 @@ class TableBuffer {
   int StartIteration(KeyRef key, bool from_buffer);
   int Step(bool forward);
   void RememberRow();
-  std::string WhereUnique(std::vector<Value>& params) const;
+  Value ValueOf(const unsigned char* record, const std::bitset<kMaxFields>& nulls, int field) const;
+  std::string WhereAsRead(std::vector<Value>& params) const;
   int CheckColumns();
   int ClassifyDriverError(const OdbcError& e) const;
 
@@ -191,9 +201,11 @@ class TableBuffer {
   OdbcError driver_error_;
   std::string last_sql_;
 
-  // The unique key values of the row read last: update and delete find it by them.
-  std::vector<Value> read_key_;
-  bool have_read_key_ = false;
+  // The row read last, as it was read: update and delete find it by its unique
+  // key and write only while the stored row still holds these values.
+  std::string read_image_;
+  std::bitset<kMaxFields> read_nulls_;
+  bool have_read_ = false;
 
   std::map<std::string, std::unique_ptr<Statement>> statements_;
   unsigned statements_generation_ = 0;

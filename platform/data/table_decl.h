@@ -107,8 +107,8 @@ struct Bytes {
 #define KPER_DECLARE_TABLE(LABEL, SIZE) KPER_DECLARE_TABLE_WITH(LABEL, SIZE, [](::kper::data::TableInfo&) {})
 // The same, with a function that adds to the declaration what the lists cannot
 // say (indices on expressions, for orders no key serves):
-//   KPER_DECLARE_TABLE_WITH(EMP, 2265, [](::kper::data::TableInfo& t) {
-//     t.expression_indexes.push_back({"UPPERNOMBRE", "UPPER(APELLIDO), UPPER(NOMBRE), EMPLEADO"});
+//   KPER_DECLARE_TABLE_WITH(PFS, 65, [](::kper::data::TableInfo& t) {
+//     t.expression_indexes.push_back({"LARGO", "LENGTH(PROFESION), IDPROFESION"});
 //   })
 #define KPER_DECLARE_TABLE_WITH(LABEL, SIZE, EXTRA)                                              \
   struct LABEL##_Record {                                                                        \

@@ -60,7 +60,7 @@ struct TableInfo {
   int unique_key = -1;  // the first unique key: identifies a row, ends every order
   int autonumber_field = -1;
   // Further indices on expressions (name, SQL list), for orders no key serves
-  // ("UPPER(APELLIDO), UPPER(NOMBRE), EMPLEADO").
+  // ("LENGTH(NOMBRE), CODIGO").
   std::vector<std::pair<std::string, std::string>> expression_indexes;
 
   // Index of a field by name (without label, any case); -1 when there is none.

@@ -9,6 +9,7 @@
 
 #include "platform/data/table_decl.h"
 #include "platform/data/testing/test_database.h"
+#include "platform/data/view.h"
 
 // A table with a field of every kind.
 #define KPER_TKND_FIELDS(F)   \
@@ -224,6 +225,8 @@ TEST_F(TableTest, EveryFieldKindRoundTrips) {
     c.set(TKND);
     ASSERT_EQ(TKND.Insert(), 0) << TKND.FileError();
     int id = TKND.ID;
+    // The row a buffer wrote is the row it expects to find: no one else changed it.
+    EXPECT_EQ(TKND.TryUpdate(), 0) << TKND.FileError();
     A_TKND.Clear();
     (c.read ? c.read : c.set)(A_TKND);
     A_TKND.ID = id;
@@ -235,6 +238,10 @@ TEST_F(TableTest, EveryFieldKindRoundTrips) {
     if (c.null_field) {
       EXPECT_TRUE(TKND.IsNull(Field(c.null_field)));
     }
+    // So is the row it read, whatever its values.
+    EXPECT_EQ(TKND.TryUpdate(), 0) << TKND.FileError();
+    EXPECT_EQ(TKND.TryUpdate(), 0) << TKND.FileError();
+    EXPECT_EQ(TKND.TryDelete(), 0) << TKND.FileError();
   }
 }
 
@@ -484,9 +491,9 @@ TEST_F(TableTest, UpdateAndDeleteFindTheRowByTheKeyItWasReadWith) {
   ASSERT_EQ(A_TKEY.Delete(), 0) << A_TKEY.FileError();
   A_TKEY.SetConnection(nullptr);
   TKEY.NOMBRE = "tarde";
-  EXPECT_EQ(TKEY.TryUpdate(), kRecordNotFound);
-  EXPECT_EQ(TKEY.TryDelete(), kRecordNotFound);
-  EXPECT_EQ(TKEY.ErrorText(), "Record Not Found");
+  EXPECT_EQ(TKEY.TryUpdate(), kRecordChanged);
+  EXPECT_EQ(TKEY.TryDelete(), kRecordChanged);
+  EXPECT_EQ(TKEY.ErrorText(), "Record Changed By Another User");
   EXPECT_EQ(CountRows("TKEY"), 0);
   // A missing row is an answer, not a report.
   CountingReporter reporter;
@@ -497,6 +504,116 @@ TEST_F(TableTest, UpdateAndDeleteFindTheRowByTheKeyItWasReadWith) {
   EXPECT_EQ(TKEY.Fetch(TKEY.TKEYLLAVE), kRecordNotFound);
   EXPECT_EQ(reporter.reports, 0);
   TKEY.SetErrors(nullptr);
+}
+
+// Two clerks read the same row; the second one writes a change first. The
+// first one's update and delete then write nothing, whichever column the
+// other changed, and once he reads the row again his update goes through.
+TEST_F(TableTest, ARowAnotherUserChangedSinceItWasReadIsNeitherUpdatedNorDeleted) {
+  const struct {
+    const char* name;
+    std::function<void(TKND_Table&)> change;  // the other clerk's change
+    const char* stored;                      // what the row holds afterwards
+  } cases[] = {
+      {"a text in case only", [](TKND_Table& t) { t.NOMBRE = "PEÑA"; }, "NOMBRE = 'PEÑA'"},
+      {"an accent only", [](TKND_Table& t) { t.NOMBRE = "Pena"; }, "NOMBRE = 'Pena'"},
+      {"a blank text given a value", [](TKND_Table& t) { t.FIJO = "X"; }, "FIJO = 'X'"},
+      {"a NULL text given a value", [](TKND_Table& t) { t.CODIGO = "C1"; }, "CODIGO = 'C1'"},
+      {"a text set to NULL", [](TKND_Table& t) { t.SetNull(Field("NOMBRE")); }, "NOMBRE IS NULL"},
+      {"a real in its 15th digit", [](TKND_Table& t) { t.REAL_ = 0.1 + 1e-15; }, "REAL_ > 0.1"},
+      {"a decimal by a cent", [](TKND_Table& t) { t.IMPORTE = 10.51; }, "IMPORTE = 10.51"},
+      {"a date given", [](TKND_Table& t) { t.FECHA = Date(80001); }, "FECHA = '2020-01-10'"},
+      {"a date removed", [](TKND_Table& t) { t.SELLO_DATE = Date(0); }, "SELLO IS NULL"},
+      {"a time by a hundredth", [](TKND_Table& t) { t.HORA = MakeTime(9, 15, 0, 6); }, "HORA IS NOT NULL"},
+      {"a date-time by a hundredth", [](TKND_Table& t) { t.SELLO_TIME = MakeTime(7, 30, 0, 51); },
+       "SELLO IS NOT NULL"},
+      {"a byte of a binary field", [](TKND_Table& t) { t.IMAGEN.b[15] = 1; }, "IMAGEN IS NOT NULL"},
+      {"a short", [](TKND_Table& t) { t.CORTO = -3; }, "CORTO = -3"},
+      {"a long", [](TKND_Table& t) { t.LARGO = 7; }, "LARGO = 7"},
+      {"the row deleted", nullptr, "1 = 1"},
+  };
+  Connection other;
+  ASSERT_TRUE(other.Open(connection_string_)) << other.error().message;
+  A_TKND.SetConnection(&other);
+  CountingReporter reporter;
+  TKND.SetErrors(&reporter);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKND.Clear();
+    TKND.SetNull(Field("CODIGO"));
+    TKND.NOMBRE = "Peña";
+    TKND.REAL_ = 0.1;
+    TKND.IMPORTE = 10.5;
+    TKND.HORA = MakeTime(9, 15, 0, 5);
+    TKND.SELLO_DATE = Date(80000);
+    TKND.SELLO_TIME = MakeTime(7, 30, 0, 50);
+    TKND.CORTO = 5;
+    ASSERT_EQ(TKND.Insert(), 0) << TKND.FileError();
+    const int id = TKND.ID;
+    TKND.Clear();
+    TKND.ID = id;
+    ASSERT_EQ(TKND.Fetch(TKND.TKNDLLAVE), 0) << TKND.FileError();
+    A_TKND.Clear();
+    A_TKND.ID = id;
+    ASSERT_EQ(A_TKND.Fetch(A_TKND.TKNDLLAVE), 0) << A_TKND.FileError();
+    if (c.change) {
+      c.change(A_TKND);
+      ASSERT_EQ(A_TKND.Update(), 0) << A_TKND.FileError();
+    } else {
+      ASSERT_EQ(A_TKND.Delete(), 0) << A_TKND.FileError();
+    }
+    const long rows = c.change ? 1 : 0;
+
+    TKND.OCTETO = 99;
+    std::string clerks = TKND.Image();
+    reporter.reports = 0;
+    EXPECT_EQ(TKND.Update(), kRecordChanged);
+    EXPECT_EQ(reporter.reports, 1);
+    EXPECT_EQ(TKND.TryDelete(), kRecordChanged);
+    EXPECT_EQ(TKND.ErrorCode(), kRecordChanged);
+    EXPECT_EQ(TKND.Image(), clerks);  // the clerk's values stay in the buffer
+    EXPECT_EQ(Stored(id, c.stored), rows) << c.stored;
+    EXPECT_EQ(Stored(id, "OCTETO = 99"), 0);
+    if (!c.change) continue;
+    // Read again, the row takes his change.
+    TKND.Clear();
+    TKND.ID = id;
+    ASSERT_EQ(TKND.Fetch(TKND.TKNDLLAVE), 0) << TKND.FileError();
+    TKND.OCTETO = 99;
+    EXPECT_EQ(TKND.Update(), 0) << TKND.FileError();
+    EXPECT_EQ(Stored(id, std::string(c.stored) + " AND OCTETO = 99"), 1);
+  }
+  TKND.SetErrors(nullptr);
+  A_TKND.SetConnection(nullptr);
+}
+
+// However a row came into the buffer, it is the row an update expects to
+// find, and the buffer's saved state carries which row it read.
+TEST_F(TableTest, EveryWayOfReadingARowLetsItBeWrittenBack) {
+  InsertSummedRows();
+  auto write_back = [](const char* how) {
+    SCOPED_TRACE(how);
+    TKND.NOMBRE = how;
+    EXPECT_EQ(TKND.TryUpdate(), 0) << TKND.FileError();
+    EXPECT_EQ(CountRows(std::string("TKND WHERE NOMBRE = '") + how + "'"), 1);
+  };
+  TKND.Set(TKND.TKNDLLAVE);
+  ASSERT_EQ(TKND.Next(), 0);
+  write_back("en orden de llave");
+  ASSERT_EQ(TKND.SQL("SELECT * FROM TKND WHERE CODIGO = '0007'"), 0) << TKND.FileError();
+  ASSERT_EQ(TKND.Next(), 0);
+  write_back("por una consulta");
+  View view(TKND);
+  view.SetOrder(TKND.TKNDLLAVE);
+  std::vector<ViewRow> page;
+  ASSERT_EQ(view.ReadFirst(10, page), 0);
+  ASSERT_EQ(page.size(), 2u);
+  view.Load(page[0]);
+  BufferSnapshot first = TKND.Snapshot();
+  view.Load(page[1]);
+  TKND.Restore(first);
+  write_back("de una vista");
+  EXPECT_EQ(CountRows("TKND WHERE CODIGO = '0007' AND NOMBRE = 'por una consulta'"), 1);
 }
 
 TEST_F(TableTest, FetchThroughADuplicateKeyGivesTheFirstRowInKeyOrder) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/data/collation.h"
+
 namespace kper::data {
 
 std::string ColumnSql(const TableBuffer& table, int field) {
@@ -34,7 +36,7 @@ void View::Join(TableBuffer& table, std::vector<JoinOn> on) {
   joins_.push_back(std::move(on));
 }
 
-void View::SetOrder(KeyRef key) {
+void View::SetOrder(KeyRef key, TextOrder text) {
   const TableBuffer& p = primary();
   std::vector<OrderTerm> terms;
   for (const auto& c : p.info().keys[static_cast<std::size_t>(key.index)].components) {
@@ -42,6 +44,7 @@ void View::SetOrder(KeyRef key) {
     t.sql = ColumnSql(p, c.field);
     t.descending = c.descending;
     t.type = ValueTypeOf(p.info().fields[static_cast<std::size_t>(c.field)].kind);
+    t.spanish = text == TextOrder::kSpanish && ListsCollate(p.info(), c.field);
     terms.push_back(std::move(t));
   }
   SetOrder(std::move(terms));
@@ -59,7 +62,8 @@ void View::AddUniqueTail() {
   if (uk < 0) return;
   for (const auto& c : p.info().keys[static_cast<std::size_t>(uk)].components) {
     std::string sql = ColumnSql(p, c.field);
-    bool present = std::any_of(order_.begin(), order_.end(), [&](const OrderTerm& t) { return t.sql == sql; });
+    bool present =
+        std::any_of(order_.begin(), order_.end(), [&](const OrderTerm& t) { return t.sql == sql && !t.spanish; });
     if (present) continue;
     OrderTerm t;
     t.sql = sql;
@@ -67,6 +71,16 @@ void View::AddUniqueTail() {
     t.type = ValueTypeOf(p.info().fields[static_cast<std::size_t>(c.field)].kind);
     order_.push_back(std::move(t));
   }
+}
+
+std::vector<OrderTerm> View::StatementOrder() const {
+  std::vector<OrderTerm> terms = order_;
+  const std::string collate = CollateClause(primary().connection().dialect());
+  for (OrderTerm& t : terms) {
+    if (t.spanish) t.sql += collate;
+    t.spanish = false;
+  }
+  return terms;
 }
 
 void View::ClearConditions() {
@@ -145,13 +159,11 @@ void Predicate(const std::vector<OrderTerm>& terms, const std::vector<Value>& b,
 }
 
 // The leading term's range, stated alone first so an index on it can serve the page.
+// On the smaller side it leaves out the rows without a value (Read reads them apart).
 void LeadingRange(const OrderTerm& t, const Value& b, bool after, const std::string& op, std::string& sql,
                   std::vector<Value>& params) {
   if (b.IsNull()) return;
-  if (after != t.descending)
-    sql += t.sql + " >= " + op + " AND ";
-  else
-    sql += "(" + t.sql + " <= " + op + " OR " + t.sql + " IS NULL) AND ";
+  sql += t.sql + (after != t.descending ? " >= " : " <= ") + op + " AND ";
   params.push_back(b);
 }
 
@@ -161,38 +173,62 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
                std::vector<ViewRow>& rows) {
   rows.clear();
   TableBuffer& p = primary();
+  const std::vector<OrderTerm> order = StatementOrder();
   std::string select = "SELECT ";
   for (std::size_t i = 0; i < tables_.size(); ++i) {
     if (i) select += ", ";
     select += tables_[i]->ColumnList(Alias(*tables_[i]));
   }
-  for (std::size_t i = 0; i < order_.size(); ++i) select += ", " + order_[i].sql + " AS K" + std::to_string(i + 1);
-  std::string where;
+  for (std::size_t i = 0; i < order.size(); ++i) select += ", " + order[i].sql + " AS K" + std::to_string(i + 1);
   std::vector<Value> params;
-  for (std::size_t i = 0; i < conditions_.size(); ++i) {
-    where += (where.empty() ? "" : " AND ") + std::string("(") + conditions_[i] + ")";
-    params.insert(params.end(), condition_params_[i].begin(), condition_params_[i].end());
-  }
-  if (!sql_filter_.empty()) where += (where.empty() ? "" : " AND ") + std::string("(") + sql_filter_ + ")";
-  if (bound != Bound::kNone && values && !values->empty() && !order_.empty()) {
+  const std::string base = WhereClause(params);
+  std::string where = base;
+  // Before a leading value (the smaller side) the rows without one come last.
+  // "A <= ? OR A IS NULL" would keep an index from giving the order, so the
+  // rows with a value are read first, and those without only to fill the page.
+  bool nulls_last = false;
+  std::vector<Value> base_params = params;
+  if (bound != Bound::kNone && values && !values->empty() && !order.empty()) {
     bool after = bound != Bound::kBefore;
     bool locator = bound == Bound::kAtOrAfter;
     std::vector<Value> b = *values;
-    if (b.size() > order_.size()) b.resize(order_.size());
+    if (b.size() > order.size()) b.resize(order.size());
+    nulls_last = !b[0].IsNull() && after == order[0].descending;
     std::string pred;
-    LeadingRange(order_[0], b[0], after, locator ? order_[0].param_sql : "?", pred, params);
-    Predicate(order_, b, 0, after, locator, locator, pred, params);
+    LeadingRange(order[0], b[0], after, locator ? order[0].param_sql : "?", pred, params);
+    Predicate(order, b, 0, after, locator, locator, pred, params);
     where += (where.empty() ? "" : " AND ") + pred;
   }
   std::string order_by;
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    bool desc = order_[i].descending != backward;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    bool desc = order[i].descending != backward;
     order_by += (i ? ", " : "") + std::string("K") + std::to_string(i + 1) +
                 (desc ? " DESC NULLS LAST" : " ASC NULLS FIRST");
   }
-  std::string sql = select + " FROM " + FromClause() + (where.empty() ? "" : " WHERE " + where) +
-                    (order_by.empty() ? "" : " ORDER BY " + order_by) + " LIMIT " + std::to_string(n);
+  auto statement = [&](const std::string& w, std::size_t limit) {
+    return select + " FROM " + FromClause() + (w.empty() ? "" : " WHERE " + w) +
+           (order_by.empty() ? "" : " ORDER BY " + order_by) + " LIMIT " + std::to_string(limit);
+  };
+  int rc = Fetch(statement(where, n), std::move(params), order, rows);
+  if (rc == 0 && nulls_last && rows.size() < n) {
+    // The whole page's length, so that one statement serves whatever the first left.
+    const std::string without = "(" + order[0].sql + " IS NULL)";
+    rc = Fetch(statement(base.empty() ? without : base + " AND " + without, n), std::move(base_params), order, rows);
+    if (rows.size() > n) rows.resize(n);
+  }
+  if (rc != 0) {
+    rows.clear();
+    return rc;
+  }
+  if (backward) std::reverse(rows.begin(), rows.end());
+  return p.Succeed();
+}
+
+int View::Fetch(const std::string& sql, std::vector<Value> params, const std::vector<OrderTerm>& order,
+                std::vector<ViewRow>& rows) {
+  TableBuffer& p = primary();
   last_sql_ = sql;
+  last_params_ = params;
   Statement& st = p.Cached(sql);
   if (!st.PrepareOnce(sql)) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
   st.Bind(std::move(params));
@@ -211,18 +247,14 @@ int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, boo
       snap.nulls = t->nulls_;
       row.tables.push_back(std::move(snap));
     }
-    for (std::size_t i = 0; i < order_.size(); ++i) row.order.push_back(st.Get(col++, order_[i].type));
+    for (std::size_t i = 0; i < order.size(); ++i) row.order.push_back(st.Get(col++, order[i].type));
     rows.push_back(std::move(row));
   }
   OdbcError e = st.error();
   st.CloseCursor();
   for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i]->Restore(saved[i]);
-  if (!e.ok()) {
-    rows.clear();
-    return p.Fail(kFileSystemError, &e);
-  }
-  if (backward) std::reverse(rows.begin(), rows.end());
-  return p.Succeed();
+  if (!e.ok()) return p.Fail(kFileSystemError, &e);
+  return 0;
 }
 
 int View::ReadFirst(std::size_t n, std::vector<ViewRow>& rows) { return Read(Bound::kNone, nullptr, n, false, rows); }
@@ -251,13 +283,8 @@ int View::ReadFromRow(const ViewRow& row, std::size_t n, std::vector<ViewRow>& r
 
 long View::Count() {
   TableBuffer& p = primary();
-  std::string where;
   std::vector<Value> params;
-  for (std::size_t i = 0; i < conditions_.size(); ++i) {
-    where += (where.empty() ? "" : " AND ") + std::string("(") + conditions_[i] + ")";
-    params.insert(params.end(), condition_params_[i].begin(), condition_params_[i].end());
-  }
-  if (!sql_filter_.empty()) where += (where.empty() ? "" : " AND ") + std::string("(") + sql_filter_ + ")";
+  std::string where = WhereClause(params);
   std::string sql = "SELECT COUNT(*) FROM " + FromClause() + (where.empty() ? "" : " WHERE " + where);
   last_sql_ = sql;
   Statement st(p.connection());

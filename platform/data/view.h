@@ -16,6 +16,9 @@
 // the page predicates take their boundary values from the rows the database
 // returned, so nothing compares in C++ what the database orders. The leading
 // column's range comes first in each predicate, so an index can serve it.
+// A list orders its texts by the Spanish collation (TextOrder::kSpanish,
+// collation.h); the predicates compare with the same collation, so a page
+// boundary inside names that collate equal neither repeats nor skips a row.
 #pragma once
 
 #include <bitset>
@@ -34,11 +37,18 @@ struct ViewRow {
 
 // One term of an order: an SQL expression over the view's columns.
 struct OrderTerm {
-  std::string sql;                   // "EMP.APELLIDO", "UPPER(EMP.APELLIDO)"
+  std::string sql;                   // "EMP.APELLIDO", "UPPER(EMP.NOMBRE)"
   bool descending = false;
   std::string param_sql = "?";       // how a locator value is written for comparison with it ("UPPER(?)")
   Value::Type type = Value::Type::kText;  // how its value is read back
+  // Ordered and compared by the Spanish collation (collation.h): the view
+  // writes "EMP.APELLIDO COLLATE KPER_ES" wherever the term appears.
+  bool spanish = false;
 };
+
+// How an order by key compares its text components: by their bytes (the file
+// manager's key order) or as a list shows them (collation.h).
+enum class TextOrder { kBytes, kSpanish };
 
 struct JoinOn {
   int field;             // of the joined table
@@ -58,7 +68,7 @@ class View {
   void Join(TableBuffer& table, std::vector<JoinOn> on);
 
   // Orders by a key of the primary table; the unique key ends it.
-  void SetOrder(KeyRef key);
+  void SetOrder(KeyRef key, TextOrder text = TextOrder::kBytes);
   // Orders by terms; the unique key's components not among them end it.
   void SetOrder(std::vector<OrderTerm> terms);
   const std::vector<OrderTerm>& order() const { return order_; }
@@ -94,15 +104,21 @@ class View {
 
   // Puts a row's records into the tables' buffers.
   void Load(const ViewRow& row) const;
-  // The last statement sent.
+  // The last statement sent, and the values bound to it.
   const std::string& last_sql() const { return last_sql_; }
+  const std::vector<Value>& last_params() const { return last_params_; }
 
  private:
   enum class Bound { kNone, kAfter, kBefore, kAtOrAfter };
   int Read(Bound bound, const std::vector<Value>* values, std::size_t n, bool backward, std::vector<ViewRow>& rows);
+  // Runs a page's statement and appends its rows; 0 or the error code.
+  int Fetch(const std::string& sql, std::vector<Value> params, const std::vector<OrderTerm>& order,
+            std::vector<ViewRow>& rows);
   std::string FromClause() const;
   std::string WhereClause(std::vector<Value>& params) const;
   void AddUniqueTail();
+  // The order as the database is given it: Spanish terms with their collation.
+  std::vector<OrderTerm> StatementOrder() const;
 
   std::vector<TableBuffer*> tables_;
   std::vector<std::vector<JoinOn>> joins_;  // joins_[i] for tables_[i + 1]
@@ -112,6 +128,7 @@ class View {
   std::vector<std::vector<Value>> condition_params_;
   std::string sql_filter_;
   std::string last_sql_;
+  std::vector<Value> last_params_;
 };
 
 // The SQL expression of a field of a table of a view ("EMP.APELLIDO").

@@ -30,7 +30,8 @@ std::vector<Value> View::OrderValuesOfPrimary() {
     }
   }
   std::string select;
-  for (std::size_t i = 0; i < order_.size(); ++i) select += (i ? ", " : "") + order_[i].sql;
+  const std::vector<OrderTerm> order = StatementOrder();
+  for (std::size_t i = 0; i < order.size(); ++i) select += (i ? ", " : "") + order[i].sql;
   std::string sql = "SELECT " + select + " FROM " + FromClause() + " WHERE " + (where.empty() ? "" : where + " AND ") +
                     key;
   last_sql_ = sql;

@@ -1,6 +1,7 @@
 #include "platform/host/first_run.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "data/demo_data.h"
 #include "platform/classlib/window_manager.h"
 #include "platform/data/connection.h"
+#include "platform/data/connection_string.h"
 #include "platform/data/registry.h"
 #include "platform/data/schema.h"
 #include "platform/data/transaction.h"
@@ -129,7 +131,7 @@ class AdminWindow : public classlib::WindowManager {
 
 }  // namespace
 
-bool OpenDatabase(const HostSettings& settings, std::string* error) {
+bool OpenDatabase(const HostSettings& settings, std::string* error, bool create) {
   std::error_code ec;
   if (!fs::is_directory(settings.data_folder, ec)) {
     fs::create_directories(settings.data_folder, ec);
@@ -137,7 +139,21 @@ bool OpenDatabase(const HostSettings& settings, std::string* error) {
       if (error) *error = "No se pudo crear la carpeta de datos " + settings.data_folder.string() + ": " + ec.message();
       return false;
     }
-    ::chmod(settings.data_folder.c_str(), 0700);
+  }
+  // Its owner's only, also when it was there already: it holds the embedded
+  // database, the settings and the traces. Another user's folder stays as it is.
+  struct stat st {};
+  if (::stat(settings.data_folder.c_str(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+    ::chmod(settings.data_folder.c_str(), st.st_mode & 0700);
+  // A database that was named is never made here: a mistyped name would
+  // become a new, empty database beside the real one.
+  if (settings.Embedded() && !create && !settings.default_database) {
+    std::string file = data::ConnectionValue(settings.connection, "Database");
+    if (!file.empty() && !fs::exists(file, ec)) {
+      if (error)
+        *error = "No existe la base de datos " + file + ".|Créela con kper --init-db --admin USUARIO.";
+      return false;
+    }
   }
   data::Connection& db = data::Connection::Main();
   if (db.IsOpen()) db.Close();
@@ -167,6 +183,11 @@ bool PrepareDatabase(bool demo, DatabaseReport* report, std::string* error) {
   std::string why;
   if (!missing.empty() && !data::CreateTables(db, missing, &why)) {
     if (error) *error = "No se pudieron crear las tablas.|" + why;
+    return false;
+  }
+  // Tables an earlier version made get the indexes (and the collation) declared since.
+  if (r.had_tables && !data::CreateMissingIndexes(db, data::Registry::Tables(), &why)) {
+    if (error) *error = "No se pudieron crear los índices de la base de datos.|" + why;
     return false;
   }
   for (const data::TableInfo* t : missing) r.created.push_back(t->label);

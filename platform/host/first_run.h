@@ -25,10 +25,13 @@ namespace kper::host {
 inline constexpr std::size_t kMinPasswordLength = 8;
 
 // Opens the suite's database (Connection::Main()) on the settings'
-// connection, creating the data folder first (only its owner may read it: it
-// holds the embedded database and its password hashes). False with the
-// driver's text, the password blanked out of the connection string.
-[[nodiscard]] bool OpenDatabase(const HostSettings& settings, std::string* error);
+// connection, creating the data folder first; the folder is made its owner's
+// only (0700) whether or not it was there (it holds the embedded database and
+// its password hashes). A missing embedded database file is created (for its
+// owner only) when it is the settings' default database or `create` is set
+// (kper --init-db); a named one that is missing is refused. False with the
+// reason: the driver's text, the password masked in the connection string.
+[[nodiscard]] bool OpenDatabase(const HostSettings& settings, std::string* error, bool create = false);
 
 // Whether the database holds any of the tables the program declares.
 bool HasSchema();

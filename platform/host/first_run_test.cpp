@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "data/demo_data.h"
 #include "platform/data/schema.h"
@@ -12,6 +13,7 @@
 #include "platform/host/login.h"
 #include "platform/host/main_menu.h"
 #include "platform/host/session.h"
+#include "platform/runtime/paths.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/kvf77.h"
 #include "platform/suite/security/passwords.h"
@@ -84,6 +86,21 @@ TEST_F(FirstRunTest, ATableDeclaredSinceTheDatabaseWasMadeIsAddedAndNothingElseC
   EXPECT_EQ(CountRows("EMP"), demo::kEmployees + 1);
 }
 
+TEST_F(FirstRunTest, ADatabaseMadeBeforeTheListsSpanishOrderGetsItsCollationAndIndexes) {
+  std::string error;
+  ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
+  data::Connection& db = data::Connection::Main();
+  const bool pg = db.dialect() == data::Dialect::kPostgreSQL;
+  // As an earlier version left it: no collated index (nor, on PostgreSQL, the collation).
+  ASSERT_TRUE(db.Execute(pg ? "DROP COLLATION KPER_ES CASCADE" : "DROP INDEX EMP_EMPLLAVE5_ES")) << db.error().message;
+  const std::string index = pg ? "pg_indexes WHERE indexname = 'emp_empllave5_es'"
+                               : "sqlite_master WHERE name = 'EMP_EMPLLAVE5_ES'";
+  ASSERT_EQ(CountRows(index), 0);
+  ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
+  EXPECT_EQ(CountRows(index), 1);
+  EXPECT_EQ(CountRows("EMP WHERE APELLIDO COLLATE KPER_ES >= 'a'"), demo::kEmployees + 1);
+}
+
 TEST_F(FirstRunTest, TheAdministratorIsAskedForWithThePasswordTwice) {
   std::string error;
   ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
@@ -143,18 +160,36 @@ TEST_F(FirstRunTest, AnAdministratorIsRefusedWithItsReasonAndNothingWritten) {
   EXPECT_TRUE(CheckPassword("ADMIN", "ñandú123"));
 }
 
+HostSettings Settings(std::vector<std::string> args) {
+  args.insert(args.begin(), "kper");
+  std::string error;
+  std::optional<HostOptions> o = ParseCommandLine(args, &error);
+  EXPECT_TRUE(o) << error;
+  return o ? o->settings : HostSettings{};
+}
+
+mode_t Mode(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 0777;
+}
+
 // The whole first run on the desktop's path: the embedded default in a data
-// folder of its own, the administrator asked for, the login, the menu.
+// folder of its own (there already, open to all), the administrator asked
+// for, the login, the menu.
 TEST_F(FirstRunTest, TheDesktopsFirstRunGoesFromAnEmptyFolderToTheMenu) {
   if (kper::testing::TestDatabaseKind() != "sqlite") GTEST_SKIP() << "the embedded default is SQLite";
   fs::path folder = fs::temp_directory_path() / ("kper-first-run-" + std::to_string(::getpid())) / "datos";
   fs::remove_all(folder.parent_path());
-  HostSettings s;
-  s.data_folder = folder;
-  s.settings_file = folder / "kper.ini";
-  s.connection = EmbeddedConnection(folder);
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  HostSettings s = Settings({"--data", folder.string()});
 
   Administrator("admin", "una clave larga", "una clave larga");
+  d.In(kLoginTitle).Check([&](ui::Window& w) {
+    EXPECT_EQ(w.Status(1), "Base de datos: " + (folder / "kper.db").string() + " (SQLite3)");
+  });
   d.In(kLoginTitle).Type("?LOC:USUARIO", "admin").Type("?LOC:CLAVE", "una clave larga").Press("?OK");
   d.In(kMenuTitle).Check([](ui::Window& w) {
     EXPECT_EQ(w.Status(1), "Usuario: ADMIN");
@@ -164,10 +199,9 @@ TEST_F(FirstRunTest, TheDesktopsFirstRunGoesFromAnEmptyFolderToTheMenu) {
   EXPECT_EQ(RunDesktop(s), kExitOk);
   EXPECT_TRUE(d.Done()) << d.Remaining();
 
-  EXPECT_TRUE(fs::exists(folder / "kper.db"));
-  struct stat st {};
-  ASSERT_EQ(::stat(folder.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 077, 0u);  // the folder with the password hashes is its owner's alone
+  // The folder with the password hashes, and the database, are their owner's alone.
+  EXPECT_EQ(Mode(folder), 0700u);
+  EXPECT_EQ(Mode(folder / "kper.db"), 0600u);
   EXPECT_EQ(CountRows("EMP"), demo::kEmployees + 1);
   EXPECT_EQ(KVF.USUARIO, "ADMIN");
   EXPECT_EQ(GLO.EMPRESA, demo::kCompanyName);
@@ -180,6 +214,38 @@ TEST_F(FirstRunTest, TheDesktopsFirstRunGoesFromAnEmptyFolderToTheMenu) {
   EXPECT_NE(calls.front().settings, nullptr);
   EXPECT_EQ(calls.back().entry, "KILL");
   fs::remove_all(folder.parent_path());
+}
+
+// A database named by --connection or a settings file must be there with its
+// tables: a mistyped name never becomes a new demo database.
+TEST_F(FirstRunTest, ANamedEmbeddedDatabaseIsNeverMadeOrFilledByTheDesktop) {
+  if (kper::testing::TestDatabaseKind() != "sqlite") GTEST_SKIP() << "an embedded database is SQLite";
+  fs::path folder = DataFolder() / "datos";
+  fs::create_directories(folder);
+  fs::path settings_file = folder / "oficina.ini";
+  std::ofstream(settings_file) << "[KPER]\nCarpetaDatos=" << folder.string() << "\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    fs::path database;
+  } cases[] = {
+      {"--connection", {"--connection", "Driver=SQLite3;Database=" + (folder / "kpr.db").string()}, folder / "kpr.db"},
+      {"--settings without Conexion", {"--settings", settings_file.string()}, folder / "kper.db"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    d.AnswerMessage(kButtonOk, "No existe la base de datos " + c.database.string());
+    EXPECT_EQ(RunDesktop(Settings(c.args)), kExitFailed);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_FALSE(fs::exists(c.database));
+  }
+  // There, but without the tables (an empty file): nothing is created in it.
+  std::ofstream(folder / "kpr.db").close();
+  d.AnswerMessage(kButtonOk, "no tiene las tablas del sistema");
+  EXPECT_EQ(RunDesktop(Settings(cases[0].args)), kExitFailed);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_FALSE(HasSchema());
+  EXPECT_EQ(fs::file_size(folder / "kpr.db"), 0u);
 }
 
 TEST_F(FirstRunTest, AServerDatabaseWithoutTablesIsNotFilledByTheDesktop) {

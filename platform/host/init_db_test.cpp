@@ -3,10 +3,12 @@
 // through --connection.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ Outcome RunProgram(const std::vector<std::string>& args, const char* password, c
     ::dup2(out_pipe[1], 2);
     ::close(in_pipe[1]);
     ::close(out_pipe[0]);
+    ::umask(022);
     if (password)
       ::setenv("KPER_ADMIN_PASSWORD", password, 1);
     else
@@ -111,6 +114,11 @@ TEST_F(InitDbTest, BuildsTheSchemaTheDemoDataAndTheAdministratorFromTheEnvironme
   EXPECT_EQ(CountRows("KVFUSR"), 1);
   EXPECT_TRUE(kper::CheckPassword("ADMIN", "clave del administrador"));
   EXPECT_TRUE(kper::FindUser("ADMIN")->administrator);
+  if (kper::testing::TestDatabaseKind() == "sqlite") {
+    // The password hashes are their owner's alone, whatever the umask.
+    EXPECT_EQ(fs::status(folder_).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder_ / "kper.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
 
   // Again: nothing loaded twice, and the same administrator is refused.
   kper::data::Connection::Main().Close();
@@ -152,6 +160,18 @@ TEST_F(InitDbTest, AWrongCommandLineIsAUsageError) {
   Outcome o = RunProgram({"--init-db", "--admin"}, nullptr, "");
   EXPECT_EQ(o.code, 2) << o.output;
   EXPECT_NE(o.output.find("Uso: kper"), std::string::npos) << o.output;
+
+  // A settings file that is not one stops the program by its name and line;
+  // no database is made in its place.
+  fs::create_directories(folder_);
+  fs::path file = folder_ / "oficina.ini";
+  std::ofstream(file) << "[KPER]\nConexion: la de la oficina, clave secreto\n";
+  o = RunProgram({"--settings", file.string(), "--init-db"}, nullptr, "");
+  EXPECT_EQ(o.code, 2) << o.output;
+  EXPECT_NE(o.output.find(file.string() + " no es un archivo de configuración: la línea 2"), std::string::npos)
+      << o.output;
+  EXPECT_EQ(o.output.find("secreto"), std::string::npos) << o.output;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/classlib/window_manager.h"
+#include "platform/data/connection_string.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/kvf77.h"
@@ -15,6 +16,12 @@
 
 namespace kper::host {
 namespace {
+
+// After too many failures for a code: how long to wait, in whole minutes once it is more than one.
+std::string WaitText(long seconds) {
+  std::string wait = seconds > 60 ? std::to_string((seconds + 59) / 60) + " minutos" : std::to_string(seconds) + " segundos";
+  return std::string(kLoginWait) + " " + wait + " antes de intentarlo de nuevo.";
+}
 
 class LoginWindow : public classlib::WindowManager {
  public:
@@ -49,16 +56,19 @@ class LoginWindow : public classlib::WindowManager {
       window_.Select(user.empty() ? user_feq_ : password_feq_);
       return kLevelNotify;
     }
-    bool ok = CheckPassword(user, password_);
+    LoginAnswer answer = TryLogin(user, password_);
     ClearPassword();
-    if (ok) {
+    if (answer.accepted) {
       std::optional<KvfUser> kept = FindUser(user);
       accepted_ = kept ? kept->code : UPPER(user);
       Close(kRequestCompleted);
       return kLevelNotify;
     }
     ++failures_;
-    ui::MESSAGE(kLoginFailed, "Ingreso", ui::Icon::kExclamation);
+    if (answer.wait_seconds > 0)
+      ui::MESSAGE(WaitText(answer.wait_seconds), "Ingreso", ui::Icon::kExclamation);
+    else
+      ui::MESSAGE(kLoginFailed, "Ingreso", ui::Icon::kExclamation);
     if (failures_ >= kLoginTries) {
       Close(kRequestCancelled);
       return kLevelNotify;
@@ -89,6 +99,10 @@ class LoginWindow : public classlib::WindowManager {
 
 }  // namespace
 
+std::string DatabaseStatus(const HostSettings& settings) {
+  return "Base de datos: " + data::DatabaseSummary(settings.connection);
+}
+
 std::optional<std::string> Login(const std::string& where) {
   GLOBALREQUEST = kNoRequest;
   LoginWindow w(where);
@@ -104,6 +118,7 @@ bool StartSession(const std::string& user, const HostSettings& settings, std::st
   if (!SetUserContext(user, settings.application))
     return fail("El usuario " + CLIP(user) + " no existe o no está activo.");
   GLO.USUARIO = KVF.USUARIO;
+  GLO.PATHDLL = settings.formats_folder.string();
 
   CIA.Clear();
   int rc = 0;

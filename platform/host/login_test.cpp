@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/connection_string.h"
 #include "platform/data/testing/test_database.h"
+#include "platform/host/session.h"
+#include "platform/runtime/paths.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/kvf77.h"
+#include "platform/suite/security/passwords.h"
 #include "platform/suite/security/testing/rights.h"
 #include "platform/suite/tables/cia.h"
 #include "platform/ui/scripted_display.h"
@@ -73,6 +77,36 @@ TEST_F(LoginTest, AFailedTryLeavesNoPasswordBehindAndTheNextMayStillSucceed) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
+// After five failures for a code (in earlier starts, say), its next try is
+// refused unchecked with the wait, and counts as one of the window's tries.
+TEST_F(LoginTest, AfterRepeatedFailuresTheWindowTellsTheWait) {
+  for (int i = 0; i < kFreeLoginFailures; ++i) (void)TryLogin("ANA", "otra clave");
+  Try("ANA", "clave de ana 123");
+  d.AnswerMessage(kButtonOk, std::string(kLoginWait) + " ");
+  Try("ADMIN", "clave del administrador");  // another code is not held up
+  EXPECT_EQ(Login(), "ADMIN");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  ASSERT_FALSE(d.messages().empty());
+  EXPECT_NE(d.messages()[0].text.find("segundos antes de intentarlo de nuevo."), std::string::npos)
+      << d.messages()[0].text;
+}
+
+// The login's status bar names the database and its driver; no other part of
+// the connection string, a password in braces least of all.
+TEST_F(LoginTest, TheStatusBarShowsTheDatabaseNeverThePassword) {
+  HostSettings s;
+  s.data_folder = DataFolder();
+  s.connection = connection_string_ + (connection_string_.back() == ';' ? "" : ";") + "Pwd={se;creto};";
+  std::string database = data::ConnectionValue(connection_string_, "Database");
+  std::string driver = data::ConnectionValue(connection_string_, "Driver");
+  EXPECT_EQ(DatabaseStatus(s), "Base de datos: " + database + " (" + driver + ")");
+  d.In(kLoginTitle).Check([&](ui::Window& w) { EXPECT_EQ(w.Status(1), DatabaseStatus(s)); }).Press("?Cancel");
+  EXPECT_EQ(RunDesktop(s), kExitFailed);  // the database as named, the login cancelled
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  for (const auto& w : d.windows())
+    for (const auto& c : w.controls) EXPECT_EQ((c.text + c.contents).find("creto"), std::string::npos) << c.name;
+}
+
 TEST_F(LoginTest, BlankFieldsAreAskedForWithoutCountingAsATry) {
   for (int i = 0; i < kLoginTries; ++i) {
     d.In(kLoginTitle).Press("?OK");
@@ -93,6 +127,7 @@ TEST_F(LoginTest, CancellingEndsTheLogin) {
 
 TEST_F(LoginTest, TheSessionTakesTheUsersContextAndTheCompany) {
   HostSettings s;
+  s.formats_folder = "/srv/kper/formatos";
   std::string error;
   ASSERT_TRUE(StartSession("ana", s, &error)) << error;
   EXPECT_EQ(KVF.USUARIO, "ANA");
@@ -104,6 +139,7 @@ TEST_F(LoginTest, TheSessionTakesTheUsersContextAndTheCompany) {
   EXPECT_EQ(KVF.COMPANIA, "01");
   EXPECT_EQ(GLO.EMPRESA, "Manufacturas Andinas S.A.S.");
   EXPECT_FALSE(CLIP(KVF.CNFOPCION.str()).empty());
+  EXPECT_EQ(GLO.PATHDLL, "/srv/kper/formatos");
 
   s.company = "02";
   s.application = "RRHH";

@@ -13,6 +13,7 @@
 #include "platform/host/session.h"
 #include "platform/host/settings.h"
 #include "platform/qt/qt_display.h"
+#include "platform/qt/qt_page_renderer.h"
 #include "platform/runtime/stop.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (options->help) {
-    std::cout << Usage();
+    std::cout << Usage() << "\n" << ScreenshotHelp();
     return kExitOk;
   }
   try {
@@ -35,9 +36,14 @@ int main(int argc, char** argv) {
       // Drawn without a screen, whatever the desktop offers.
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ui::QtDisplay display;
+      ui::QtPageRenderer pages;
+      report::SetCurrentPageRenderer(&pages);
       return RunScreenshot(*options, display);
     }
     ui::QtDisplay display;
+    // The report's pages go to the desktop's printers and PDFs through it.
+    ui::QtPageRenderer pages;
+    report::SetCurrentPageRenderer(&pages);
     return RunDesktop(options->settings);
   } catch (const ProgramStop&) {
     // The stop window's "end": its text is on standard error already; open

@@ -93,7 +93,13 @@ ui::ClerkAction OffscreenDisplay::WaitAction(ui::Window& w) {
         a.field = tab;
         return a;
       }
-      std::cerr << "kper: la ventana «" << w.title() << "» no tiene la pestaña " << plan_.tab << "\n";
+      std::string tabs;
+      for (const auto& c : w.controls())
+        if (c->kind == ui::ControlKind::kTab) tabs += (tabs.empty() ? "" : ", ") + ("«" + WithoutMnemonic(c->text) + "»");
+      tab_missing_ = "la ventana «" + w.title() + "» no tiene la pestaña «" + plan_.tab + "»" +
+                     (tabs.empty() ? std::string(" (no tiene pestañas)") : " (sus pestañas: " + tabs + ")");
+      a.kind = K::kClose;
+      return a;
     }
     if (!plan_.png.empty()) {
       shot_taken_ = qt_.Screenshot(w, plan_.png);
@@ -139,6 +145,16 @@ std::optional<std::string> OffscreenDisplay::PickFile(const ui::FileRequest&) { 
 void OffscreenDisplay::ProgressOpen(const std::string&) {}
 bool OffscreenDisplay::ProgressUpdate(int, const std::string&) { return true; }
 void OffscreenDisplay::ProgressClose() {}
+
+ui::PreviewAction OffscreenDisplay::ShowPreview(ui::Preview& preview) {
+  titles_.push_back(preview.title);
+  if (!shot_taken_ && !plan_.png.empty() && !plan_.title.empty() &&
+      StartsWith(UPPER(preview.title), UPPER(plan_.title))) {
+    shot_taken_ = qt_.PreviewScreenshot(preview, plan_.png);
+    if (!shot_taken_) std::cerr << "kper: no se pudo escribir " << plan_.png << "\n";
+  }
+  return {};
+}
 int OffscreenDisplay::OpenDocument(const std::string&) { return 31; }
 bool OffscreenDisplay::StartProgram(const std::vector<std::string>&) { return false; }
 

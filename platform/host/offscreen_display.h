@@ -56,6 +56,9 @@ class OffscreenDisplay : public ui::Display {
   const std::vector<std::string>& messages() const { return messages_; }  // "caption: text"
   const std::vector<std::string>& stops() const { return stops_; }
   const std::vector<std::string>& tabs_chosen() const { return tabs_chosen_; }  // "title: tab text"
+  // Why the plan's tab was not chosen ("": it was, or none was asked for): the
+  // window to draw has no such tab. Nothing is drawn then.
+  const std::string& tab_missing() const { return tab_missing_; }
 
   // ---- Display
   void Open(ui::Window& w) override;
@@ -70,6 +73,8 @@ class OffscreenDisplay : public ui::Display {
   void ProgressOpen(const std::string& title) override;
   bool ProgressUpdate(int percent, const std::string& text) override;
   void ProgressClose() override;
+  // Recorded among the titles; drawn when it is the plan's window; then closed.
+  ui::PreviewAction ShowPreview(ui::Preview& preview) override;
   int OpenDocument(const std::string& path) override;
   bool StartProgram(const std::vector<std::string>& argv) override;
 
@@ -94,6 +99,7 @@ class OffscreenDisplay : public ui::Display {
   const ui::Window* first_window_ = nullptr;
   std::string clipboard_;
   std::vector<std::string> titles_, messages_, stops_, tabs_chosen_;
+  std::string tab_missing_;
 };
 
 }  // namespace kper::host

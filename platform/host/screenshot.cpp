@@ -1,5 +1,6 @@
 #include "platform/host/screenshot.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "frame/exports.h"
@@ -55,6 +56,37 @@ void EditorOfTheMenu() {
 
 }  // namespace
 
+std::vector<std::string> ScreenshotWindows() {
+  std::vector<std::string> out = {"login", "admin", "menu", "KVF045"};
+  for (const ExportedProcedure& p : ExportedProcedures()) out.push_back(p.name);
+  for (const std::string& n : LookupNames()) out.push_back(n);
+  return out;
+}
+
+std::string ScreenshotHelp() {
+  std::string out = "Ventanas de --screenshot:\n"
+                    "  login                   el ingreso\n"
+                    "  admin                   el primer ingreso (el administrador)\n"
+                    "  menu                    el menú de los procedimientos\n"
+                    "  KVF045                  la seguridad de un procedimiento (--procedure)\n";
+  for (const ExportedProcedure& p : ExportedProcedures()) {
+    std::string name = p.name;
+    name.resize(std::max<std::size_t>(name.size() + 1, 24), ' ');
+    out += "  " + name + p.title + "\n";
+  }
+  out += "  y las ventanas de consulta:";
+  std::size_t column = 28;
+  for (const std::string& n : LookupNames()) {
+    if (column + n.size() + 1 > 100) {
+      out += "\n   ";
+      column = 3;
+    }
+    out += " " + n;
+    column += n.size() + 1;
+  }
+  return out + "\n";
+}
+
 int RunScreenshot(const HostOptions& o, ui::QtDisplay& qt) {
   OffscreenDisplay shots(qt);
   shots.plan().png = o.screenshot_file;
@@ -63,7 +95,7 @@ int RunScreenshot(const HostOptions& o, ui::QtDisplay& qt) {
   std::string key = UPPER(name);
 
   if (key == "LOGIN") {
-    (void)Login("Base de datos: " + o.settings.connection);
+    (void)Login(DatabaseStatus(o.settings));
   } else if (key == "ADMIN") {
     (void)AskAdministrator();
   } else {
@@ -99,6 +131,7 @@ int RunScreenshot(const HostOptions& o, ui::QtDisplay& qt) {
     StopModule();
   }
   for (const std::string& m : shots.messages()) std::cerr << "kper: mensaje: " << m << "\n";
+  if (!shots.tab_missing().empty()) return Fail(shots.tab_missing());
   if (!shots.shot_taken()) {
     std::string seen;
     for (const std::string& t : shots.titles()) seen += (seen.empty() ? "" : ", ") + ("«" + t + "»");

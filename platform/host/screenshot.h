@@ -19,12 +19,22 @@
 // choosing --tab), then everything is closed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/host/settings.h"
 #include "platform/qt/qt_display.h"
 
 namespace kper::host {
 
-// Answers an exit code: kExitOk once the PNG is written.
+// Answers an exit code: kExitOk once the PNG is written. A --tab the window
+// does not have is a failure that names the tabs it has; nothing is drawn.
 int RunScreenshot(const HostOptions& options, ui::QtDisplay& qt);
+
+// Every NAME --screenshot takes: "login", "admin", "menu", "KVF045", the
+// exported procedures, the lookups.
+std::vector<std::string> ScreenshotWindows();
+// The same for --help: the host's windows and the procedures with their titles, then the lookups.
+std::string ScreenshotHelp();
 
 }  // namespace kper::host

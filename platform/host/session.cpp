@@ -10,6 +10,7 @@
 #include "frame/kper_init.h"
 #include "platform/classlib/error.h"
 #include "platform/classlib/support.h"
+#include "platform/suite/security/kvf77_report.h"
 #include "platform/host/first_run.h"
 #include "platform/host/login.h"
 #include "platform/host/main_menu.h"
@@ -125,6 +126,7 @@ class ConsoleDisplay : public ui::Display {
   void ProgressOpen(const std::string&) override {}
   bool ProgressUpdate(int, const std::string&) override { return true; }
   void ProgressClose() override {}
+  ui::PreviewAction ShowPreview(ui::Preview&) override { return {}; }
   int OpenDocument(const std::string&) override { return 31; }
   bool StartProgram(const std::vector<std::string>&) override { return false; }
 
@@ -139,6 +141,8 @@ class ConsoleDisplay : public ui::Display {
 void StartModule(const HostSettings& settings) {
   HostErrors().Init(&classlib::ThreadErrorStatus());
   HostSettingsManager().Init(settings.settings_file.string(), 0, 0);
+  // The report's mail reads its server from the same file ([Correo]).
+  SetSuiteSettingsFile(settings.settings_file.string());
   KPER_INIT(&HostErrors(), &HostSettingsManager());
 }
 
@@ -148,17 +152,17 @@ int RunDesktop(const HostSettings& settings) {
   SetDataFolder(settings.data_folder);
   std::string error;
   if (!OpenDatabase(settings, &error)) return Fail(error);
-  if (!settings.Embedded() && !HasSchema())
+  if (!settings.default_database && !HasSchema())
     return Fail("La base de datos " + data::Connection::Main().Describe() +
                 " no tiene las tablas del sistema.|Créelas con kper --init-db --admin USUARIO.");
   DatabaseReport report;
-  if (!PrepareDatabase(settings.Embedded(), &report, &error)) return Fail(error);
+  if (!PrepareDatabase(settings.default_database, &report, &error)) return Fail(error);
   if (!HasUsers()) {
     if (!settings.Embedded())
       return Fail("La base de datos no tiene usuarios.|Cree el administrador con kper --init-db --admin USUARIO.");
     if (!AskAdministrator()) return Fail("No se creó el administrador: el programa termina.");
   }
-  std::optional<std::string> user = Login("Base de datos: " + data::Connection::Main().Describe());
+  std::optional<std::string> user = Login(DatabaseStatus(settings));
   if (!user) {
     std::cerr << "kper: ingreso no realizado\n";
     return kExitFailed;
@@ -186,7 +190,7 @@ int InitDatabase(const HostSettings& settings, const std::string& admin, std::is
       return fail("falta la contraseña del administrador (" + std::string(kAdminPasswordVariable) +
                   " o la entrada estándar)");
   }
-  if (!OpenDatabase(settings, &error)) return fail(error);
+  if (!OpenDatabase(settings, &error, true)) return fail(error);
   DatabaseReport report;
   if (!PrepareDatabase(true, &report, &error)) return fail(error);
   out << "kper: " << data::Connection::Main().Describe() << ": " << report.created.size() << " tablas creadas";
@@ -209,11 +213,11 @@ int InitDatabase(const HostSettings& settings, const std::string& admin, std::is
 bool OpenSessionFor(const HostSettings& settings, const std::string& user, std::string* error) {
   SetDataFolder(settings.data_folder);
   if (!OpenDatabase(settings, error)) return false;
-  if (!settings.Embedded() && !HasSchema()) {
+  if (!settings.default_database && !HasSchema()) {
     if (error) *error = "La base de datos no tiene las tablas del sistema: créelas con kper --init-db.";
     return false;
   }
-  if (!PrepareDatabase(settings.Embedded(), nullptr, error)) return false;
+  if (!PrepareDatabase(settings.default_database, nullptr, error)) return false;
   std::string who = CLIP(user).empty() ? FirstAdministrator() : CLIP(user);
   if (who.empty()) {
     if (error) *error = "La base de datos no tiene administradores: créelo con kper --init-db --admin USUARIO.";

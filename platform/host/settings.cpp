@@ -1,8 +1,8 @@
 #include "platform/host/settings.h"
 
 #include <cstdlib>
-#include <fstream>
 
+#include "platform/data/connection_string.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/text.h"
 
@@ -30,26 +30,23 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// Why the settings file cannot serve, or "": a file named by --settings must
+// be there; either must read as a settings file. Names the line, never shows
+// it (it may hold a password).
+std::string SettingsFileProblem(const fs::path& file, bool named) {
+  std::error_code ec;
+  if (!named && !fs::exists(file, ec)) return "";
+  int line = IniFile(file.string()).FirstInvalidLine();
+  if (line == IniFile::kUnreadable) return "no se puede leer el archivo de configuración " + file.string();
+  if (line > 0)
+    return "el archivo de configuración " + file.string() + " no es un archivo de configuración: la línea " +
+           std::to_string(line) + " no es «[sección]», «entrada=valor» ni un comentario";
+  return "";
+}
+
 }  // namespace
 
-bool HostSettings::Embedded() const {
-  // "Driver=SQLite3;Database=..." or "DRIVER={SQLite3};...": pairs split by ";".
-  std::size_t start = 0;
-  while (start < connection.size()) {
-    std::size_t end = connection.find(';', start);
-    if (end == std::string::npos) end = connection.size();
-    std::string part = connection.substr(start, end - start);
-    std::size_t eq = part.find('=');
-    if (eq != std::string::npos && UPPER(Trimmed(part.substr(0, eq))) == "DRIVER") {
-      std::string driver = Trimmed(part.substr(eq + 1));
-      if (driver.size() >= 2 && driver.front() == '{' && driver.back() == '}')
-        driver = driver.substr(1, driver.size() - 2);
-      return UPPER(driver) == "SQLITE3";
-    }
-    start = end + 1;
-  }
-  return false;
-}
+bool HostSettings::Embedded() const { return UPPER(data::ConnectionValue(connection, "Driver")) == "SQLITE3"; }
 
 std::string Usage() {
   return "Uso: kper [opciones]\n"
@@ -127,14 +124,14 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
     } else {
       return fail("opción desconocida: " + a);
     }
+    if (ok && (a == "--data" || a == "--settings" || a == "--connection") && Trimmed(args[i]).empty()) ok = false;
     if (!ok) return fail("a la opción " + a + " le falta su valor");
   }
 
   HostSettings& s = o.settings;
   if (!settings.empty()) {
     s.settings_file = Absolute(settings);
-    std::ifstream probe(s.settings_file);
-    if (!probe) return fail("no se puede leer el archivo de configuración " + s.settings_file.string());
+    if (std::string why = SettingsFileProblem(s.settings_file, true); !why.empty()) return fail(why);
   }
   // Only a file named on the command line can name the data folder.
   std::string from_file;
@@ -145,14 +142,20 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
     s.data_folder = Absolute(from_file);
   else
     s.data_folder = DefaultDataFolder();
-  if (s.settings_file.empty()) s.settings_file = s.data_folder / "kper.ini";
+  if (s.settings_file.empty()) {
+    s.settings_file = s.data_folder / "kper.ini";
+    if (std::string why = SettingsFileProblem(s.settings_file, false); !why.empty()) return fail(why);
+  }
 
   IniFile file(s.settings_file.string());
   s.connection = !connection.empty() ? connection : Trimmed(file.Get(kSettingsSection, "Conexion"));
+  s.default_database = s.connection.empty() && settings.empty();
   if (s.connection.empty()) s.connection = EmbeddedConnection(s.data_folder);
   std::string application = Trimmed(file.Get(kSettingsSection, "Aplicacion"));
   if (!application.empty()) s.application = application;
   s.company = Trimmed(file.Get(kSettingsSection, "Compania"));
+  fs::path formats = Trimmed(file.Get(kSettingsSection, "CarpetaFormatos"));
+  s.formats_folder = (formats.empty() ? s.data_folder / "formatos" : s.data_folder / formats).lexically_normal();
   return o;
 }
 

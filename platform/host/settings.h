@@ -15,6 +15,8 @@
 //                 "Driver=SQLite3;Database=<data folder>/kper.db".
 //   application:  [KPER] Aplicacion; "NOMINA" (the security library's rights are kept per application).
 //   company:      [KPER] Compania; the first company of the database.
+//   formats folder: [KPER] CarpetaFormatos (relative to the data folder);
+//                 <data folder>/formatos. The print-format libraries (GLO.PATHDLL).
 //
 // The settings file is also the module's settings manager's (KPER_INIT is
 // handed it), so the browses' saved queries live beside these entries.
@@ -36,6 +38,12 @@ struct HostSettings {
   std::string connection;
   std::string application = kDefaultApplication;
   std::string company;  // blank: the first company of the database
+  std::filesystem::path formats_folder;  // the print-format libraries
+  // The embedded default of the data folder, named by neither --settings nor
+  // a connection: the only database the program creates and fills with the
+  // demo data on its own. A database that was named must be there already
+  // (kper --init-db makes one).
+  bool default_database = false;
   // Whether the connection is the embedded default's driver (a file database
   // that the first run may fill on its own).
   bool Embedded() const;
@@ -63,8 +71,10 @@ struct HostOptions {
 std::string Usage();
 
 // Reads the command line (argv[0] included) and the settings file; nullopt
-// with the reason in `error` when an option is unknown, lacks its value, or
-// the settings file named by --settings cannot be read.
+// with the reason in `error` when an option is unknown or lacks its value,
+// when the settings file named by --settings cannot be read, or when the
+// settings file (named or the default one, when it is there) is not a
+// settings file (the reason names the file and the line).
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error);
 
 // The default data folder: $XDG_DATA_HOME/kper, else $HOME/.local/share/kper.

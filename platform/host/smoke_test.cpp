@@ -25,6 +25,7 @@
 #include "platform/host/login.h"
 #include "platform/host/main_menu.h"
 #include "platform/host/offscreen_display.h"
+#include "platform/host/screenshot.h"
 #include "platform/host/session.h"
 #include "platform/qt/qt_display.h"
 #include "platform/runtime/paths.h"
@@ -42,12 +43,6 @@ namespace fs = std::filesystem;
 
 // What the smoke test opens: the host's windows, every exported procedure
 // and every lookup.
-std::vector<std::string> WindowNames() {
-  std::vector<std::string> out = {"login", "admin", "menu", "KVF045"};
-  for (const ExportedProcedure& p : ExportedProcedures()) out.push_back(p.name);
-  for (const std::string& n : ::kper::LookupNames()) out.push_back(n);
-  return out;
-}
 
 QWidget* TopLevel(const ui::Window& w) {
   for (QWidget* top : QApplication::topLevelWidgets())
@@ -56,10 +51,12 @@ QWidget* TopLevel(const ui::Window& w) {
 }
 
 // The widgets of a window against its model, as the Qt display promises them
-// before each wait.
+// before each wait, and the window within a 1366x768 screen.
 void ExpectWidgetsFollowTheModel(const ui::Window& w) {
   QWidget* top = TopLevel(w);
   ASSERT_NE(top, nullptr) << "no window «" << w.title() << "» on the display";
+  EXPECT_LE(top->width(), ui::kWindowRoomWidth) << w.title();
+  EXPECT_LE(top->height(), ui::kWindowRoomHeight) << w.title();
   for (const auto& c : w.controls()) {
     QString name = QString::fromStdString(c->name);
     std::string where = w.title() + " " + c->name;
@@ -75,13 +72,14 @@ void ExpectWidgetsFollowTheModel(const ui::Window& w) {
     }
     EXPECT_EQ(widget->isHidden(), c->hidden) << where;
     bool choice = c->immediate();
-    EXPECT_EQ(widget->testAttribute(Qt::WA_ForceDisabled), c->disabled || (choice && c->read_only)) << where;
+    bool read_only = w.IsReadOnly(c->feq);
+    EXPECT_EQ(widget->testAttribute(Qt::WA_ForceDisabled), c->disabled || (choice && read_only)) << where;
     switch (c->kind) {
       case ui::ControlKind::kEntry: {
         auto* edit = qobject_cast<QLineEdit*>(widget);
         ASSERT_NE(edit, nullptr) << where;
         EXPECT_EQ(edit->text().toStdString(), c->contents) << where;
-        EXPECT_EQ(edit->isReadOnly(), c->read_only) << where;
+        EXPECT_EQ(edit->isReadOnly(), read_only) << where;
         break;
       }
       case ui::ControlKind::kTextBox:
@@ -127,6 +125,7 @@ class HostProcess : public ::testing::Test {
     settings_.data_folder = folder_;
     settings_.settings_file = folder_ / "kper.ini";
     settings_.connection = EmbeddedConnection(folder_);
+    settings_.default_database = true;
     std::string error;
     ASSERT_TRUE(OpenDatabase(settings_, &error)) << error;
     ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
@@ -173,6 +172,28 @@ TEST_F(HostProcess, TheModuleSeesTheHostsDisplayAndItsGlobals) {
   EXPECT_EQ(CallSibling("NO:EXISTE"), kRequestCancelled);
   ASSERT_EQ(shots.messages().size(), 1u);
   EXPECT_NE(shots.messages()[0].find("NO:EXISTE no está disponible"), std::string::npos) << shots.messages()[0];
+}
+
+// A screenshot of a tab the window does not have is refused with the tabs it
+// has, and nothing is drawn; the same with a tab it has draws it.
+TEST_F(HostProcess, AScreenshotOfATabTheWindowLacksIsRefused) {
+  HostOptions o;
+  o.settings = settings_;
+  o.screenshot_window = "XPER:FRMEMP";
+  o.screenshot_file = (folder_ / "ficha.png").string();
+  o.request = kChangeRecord;
+  o.employee = "1004";
+  o.tab = "Nada";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunScreenshot(o, *qt_), kExitFailed);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("no tiene la pestaña «Nada» (sus pestañas: «"), std::string::npos) << said;
+  EXPECT_NE(said.find("«Del Pago»"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(o.screenshot_file));
+
+  o.tab = "Del Pago";
+  EXPECT_EQ(RunScreenshot(o, *qt_), kExitOk);
+  EXPECT_TRUE(fs::exists(o.screenshot_file));
 }
 
 class EveryWindow : public HostProcess, public ::testing::WithParamInterface<std::string> {};
@@ -235,13 +256,69 @@ TEST_P(EveryWindow, OpensShowsItsTabsAndCloses) {
   for (const std::string& t : shots.tabs_chosen()) std::cout << name << " tab: " << t << "\n";
 }
 
+// Where a widget stands in its window, as the clerk sees it.
+QRect Where(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+bool SameRow(const QWidget* a, const QWidget* b) {
+  QRect x = Where(a), y = Where(b);
+  return x.top() < y.bottom() && y.top() < x.bottom();
+}
+
+TEST_F(HostProcess, TheEmployeeFormFitsTheScreenWithEachDescriptionBesideItsEntry) {
+  EMP.Clear();
+  EMP.EMPLEADO = "1004";
+  ASSERT_EQ(EMP.TryFetch(EMP.EMPLLAVE), 0);
+  OffscreenDisplay shots(*qt_);
+  shots.plan().tour_tabs = true;
+  std::set<int> tabs_seen;
+  shots.inspect = [&](ui::Window& w) {
+    if (w.title() != "Registro de Empleados") return;
+    QWidget* top = TopLevel(w);
+    ASSERT_NE(top, nullptr);
+    int tab = w[w.Feq("?CURRENTTAB")].selection;
+    tabs_seen.insert(tab);
+    EXPECT_LE(top->width(), ui::kWindowRoomWidth) << "tab " << tab;
+    EXPECT_LE(top->height(), ui::kWindowRoomHeight) << "tab " << tab;
+    auto widget = [&](const std::string& name) {
+      QWidget* found = top->findChild<QWidget*>(QString::fromStdString(name));
+      EXPECT_NE(found, nullptr) << name;
+      return found;
+    };
+    if (tab == 1) {
+      const std::pair<const char*, const char*> beside[] = {{"?EMP:CIUDAD_N", "?LOS:DSCNACE"},
+                                                            {"?EMP:CIUDAD", "?LOC:DSCCIUDAD"},
+                                                            {"?EMP:BARRIO", "?LOC:DSCBARRIO"},
+                                                            {"?EMP:TERCERO", "?LOC:DESCALOHA"}};
+      for (const auto& [entry, description] : beside) {
+        if (!w.IsVisible(w.Feq(entry))) continue;
+        EXPECT_TRUE(SameRow(widget(entry), widget(description))) << description << " beside " << entry;
+      }
+      EXPECT_FALSE(SameRow(widget("?EMP:SEXO"), widget("?LOS:DSCNACE")));
+      EXPECT_FALSE(SameRow(widget("?EMP:BARRIO"), widget("?LOC:DSCCIUDAD")));
+    }
+    if (tab == 6) {
+      // Two columns of five.
+      auto var = [&](int i) { return widget("?EMP:VAR_TRA_" + std::string(i < 10 ? "0" : "") + std::to_string(i)); };
+      for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(SameRow(var(i), var(i + 5))) << i;
+        EXPECT_EQ(Where(var(i)).left(), Where(var(1)).left()) << i;
+        EXPECT_EQ(Where(var(i + 5)).left(), Where(var(6)).left()) << i;
+      }
+      EXPECT_LT(Where(var(1)).right(), Where(var(6)).left());
+    }
+  };
+  GLOBALREQUEST = kChangeRecord;
+  FindExport("XPER:FRMEMP")->entry();
+  EXPECT_EQ(tabs_seen, (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(shots.stops().empty());
+}
+
 std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   std::string s;
   for (char c : info.param) s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, EveryWindow, ::testing::ValuesIn(WindowNames()), TestName);
+INSTANTIATE_TEST_SUITE_P(Host, EveryWindow, ::testing::ValuesIn(ScreenshotWindows()), TestName);
 
 }  // namespace
 }  // namespace kper::host

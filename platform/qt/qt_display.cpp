@@ -15,11 +15,13 @@
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
+#include "platform/qt/preview_dialog.h"
 #include "platform/qt/window_view.h"
 #include "platform/runtime/paths.h"
 #include "platform/ui/desktop.h"
@@ -181,12 +183,28 @@ ClerkAction QtDisplay::WaitAction(Window& w) {
   ClerkAction action;
   while (!view->TakeAction(action)) {
     QEventLoop loop;
+    bool timed_out = false;
+    QTimer timer;
+    if (w.timer() > 0) {
+      timer.setSingleShot(true);
+      QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timed_out = true;
+        loop.quit();
+      });
+      timer.start(w.timer() * 10);
+    }
     impl_->running.push_back({&loop, view});
     loop.exec();
     impl_->running.pop_back();
     impl_->Rethrow();
     view = impl_->Find(w);
     if (!view) return ClerkAction{};  // closed under its own loop: as if the clerk closed it
+    if (timed_out && !view->TakeAction(action)) {
+      action = ClerkAction{};
+      action.kind = ClerkAction::Kind::kTimer;
+      return action;
+    }
+    if (timed_out) return action;
   }
   return action;
 }
@@ -313,6 +331,27 @@ bool QtDisplay::ProgressUpdate(int percent, const std::string& text) {
 }
 
 void QtDisplay::ProgressClose() { impl_->progress.reset(); }
+
+PreviewAction QtDisplay::ShowPreview(Preview& preview) {
+  PreviewDialog dialog(preview, impl_->Parent());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (preview.maximized) dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+  dialog.exec();
+  impl_->Rethrow();
+  dialog.Keep(preview);
+  return dialog.action();
+}
+
+bool QtDisplay::PreviewScreenshot(const Preview& preview, const std::string& png_path) {
+  PreviewDialog dialog(preview, impl_->Parent());
+  // A maximised preview is drawn at the size of the smallest screen the program fits.
+  if (preview.maximized || !preview.geometry.IsSet()) dialog.resize(1366, 740);
+  dialog.show();
+  dialog.Settle();
+  QPixmap pixmap = dialog.grab();
+  dialog.hide();
+  return !pixmap.isNull() && pixmap.save(Q(png_path), "PNG");
+}
 
 int QtDisplay::OpenDocument(const std::string& path) { return OpenWithDesktop(path); }
 

@@ -13,6 +13,8 @@
 // Before each wait the widgets are brought in line with the model (values,
 // hidden, disabled, read-only, required, texts, tabs, list rows and selection,
 // focus, status zones); what the clerk does goes back only as ClerkActions.
+// A window with a timer gets a timer action when that time passes without the
+// clerk doing anything.
 // WaitAction runs an event loop of its own for that window, so nested windows
 // (a form opens a lookup, which opens a form) each wait in their own loop; the
 // newest window is modal over the others. No exception crosses Qt code: one
@@ -31,6 +33,11 @@
 #include "platform/ui/display.h"
 
 namespace kper::ui {
+
+// The room a window has on a 1366x768 screen, once its frame and title and a
+// desktop panel took theirs: every window is laid out to fit it.
+inline constexpr int kWindowRoomWidth = 1366 - 16;
+inline constexpr int kWindowRoomHeight = 768 - 80;
 
 class QtDisplay : public Display {
  public:
@@ -59,6 +66,8 @@ class QtDisplay : public Display {
   void ProgressOpen(const std::string& title) override;
   bool ProgressUpdate(int percent, const std::string& text) override;
   void ProgressClose() override;
+  // The preview dialog (preview_dialog.h), modal over the open windows.
+  PreviewAction ShowPreview(Preview& preview) override;
 
   int OpenDocument(const std::string& path) override;
   bool StartProgram(const std::vector<std::string>& argv) override;
@@ -67,6 +76,8 @@ class QtDisplay : public Display {
   // platform needs no screen). False when the window is not open here or the
   // file cannot be written.
   [[nodiscard]] bool Screenshot(const Window& w, const std::string& png_path);
+  // Renders the preview of those pages, as it would open, to a PNG file.
+  [[nodiscard]] bool PreviewScreenshot(const Preview& preview, const std::string& png_path);
 
  private:
   struct Impl;

@@ -19,6 +19,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "platform/qt/key_map.h"
 #include "platform/qt/list_model.h"
@@ -189,6 +191,16 @@ bool Has(const std::vector<Event>& events, EventKind kind, int field, int keycod
   return false;
 }
 
+// Where a widget stands in its window, as the clerk sees it.
+QRect Where(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+bool SameRow(const QWidget* a, const QWidget* b) {
+  QRect x = Where(a), y = Where(b);
+  return x.top() < y.bottom() && y.top() < x.bottom();
+}
+bool WithinTheRoom(const QWidget* top) {
+  return top->width() <= kWindowRoomWidth && top->height() <= kWindowRoomHeight;
+}
+
 TEST_F(QtDisplayTest, LaysOutEveryControlKindFromTheModel) {
   Demo d;
   Open(d.w);
@@ -219,10 +231,7 @@ TEST_F(QtDisplayTest, LaysOutEveryControlKindFromTheModel) {
 
   // The grid: prompt, entry, lookup button and display string on one row.
   auto same_row = [&](const char* a, const char* b) {
-    QWidget* x = Widget<QWidget>(d.w, a);
-    QWidget* y = Widget<QWidget>(d.w, b);
-    int x_top = x->mapTo(View(d.w), QPoint(0, 0)).y(), y_top = y->mapTo(View(d.w), QPoint(0, 0)).y();
-    return x_top < y_top + y->height() && y_top < x_top + x->height();
+    return SameRow(Widget<QWidget>(d.w, a), Widget<QWidget>(d.w, b));
   };
   EXPECT_TRUE(same_row("?EMP:EMPLEADO", "?CallLookup"));
   EXPECT_TRUE(same_row("?EMP:EMPLEADO", "?LOC:NOMBRE"));
@@ -285,6 +294,8 @@ TEST_F(QtDisplayTest, WidgetsFollowTheModelBeforeEachWait) {
   d.w.ShowValues(d.salary_entry);
   d.kind = "X";  // none of the radios
   d.w.ShowValues(d.option);
+  d.name = "Peña Gómez de la Santísima Trinidad y Ruiz";  // wider than the display shows
+  d.w.ShowValues(d.name_string);
   d.w.Select(d.children_spin);
 
   Outcome out = Clerk(d.w, [&] {
@@ -304,6 +315,11 @@ TEST_F(QtDisplayTest, WidgetsFollowTheModelBeforeEachWait) {
     EXPECT_FALSE(Widget<QRadioButton>(d.w, "?EMP:TIPO:RADIO2")->isChecked());
     EXPECT_EQ(View(d.w)->findChild<QStatusBar*>()->findChildren<QLabel*>().at(1)->text(), "Usuario: CLERK");
     EXPECT_EQ(QApplication::focusWidget(), Widget<QWidget>(d.w, "?EMP:HIJOS"));
+    // A display keeps its width: what does not fit is cut short, whole in its tip.
+    auto* name = Widget<QLabel>(d.w, "?LOC:NOMBRE");
+    EXPECT_TRUE(name->text().startsWith("Peña Gómez")) << name->text().toStdString();
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_EQ(name->toolTip().toStdString(), d.w[d.name_string].contents);
   });
   EXPECT_TRUE(out.actions.empty());
 
@@ -450,6 +466,197 @@ TEST_F(QtDisplayTest, ButtonsChoicesTabsRowsAndKeysComeBackAsActions) {
   EXPECT_EQ(out.actions[0].key, kShiftMouseLeft);
   EXPECT_EQ(out.actions[1].key, 0);
   EXPECT_TRUE(Has(out.events, EventKind::kHeaderPressed, d.list, kShiftMouseLeft));
+}
+
+// A form of many fields on two tabs: the first far too tall for one column,
+// the second of ten entries; a code with its lookup button and description.
+struct TallForm {
+  std::array<long, 60> numbers{};
+  CString<6> city;
+  CString<26> city_name;
+  Window w{"Registro Largo"};
+  int sheet, tab1, tab2, city_entry, city_lookup, city_display;
+  std::vector<int> first, second;  // the entries of each tab
+
+  explicit TallForm(int rows_on_first = 32) {
+    city = "11001";
+    city_name = "Bogotá, D.C.";
+    sheet = w.AddSheet("?CURRENTTAB");
+    tab1 = w.AddTab("?TAB:1", "Datos", sheet);
+    tab2 = w.AddTab("?TAB:2", "Variables", sheet);
+    w.AddPrompt("?CIUDAD:PROMPT", "Ciudad :", tab1);
+    city_entry = w.AddEntry("?CIUDAD", city, "@s5", tab1);
+    city_lookup = w.AddButton("?CallLookup:1", "...", "", tab1);
+    city_display = w.AddString("?LOC:DSCCIUDAD", city_name, "@s25", tab1);
+    for (int i = 0; i < rows_on_first + 10; ++i) {
+      int tab = i < rows_on_first ? tab1 : tab2;
+      std::string name = "?CAMPO" + std::to_string(i + 1);
+      w.AddPrompt(name + ":PROMPT", "Campo número " + std::to_string(i + 1) + " :", tab);
+      (tab == tab1 ? first : second).push_back(w.AddEntry(name, numbers[static_cast<std::size_t>(i)], "@n9", tab));
+    }
+    w.AddButton("?OK", "&Aceptar");
+    w.ShowValues();
+  }
+};
+
+TEST_F(QtDisplayTest, ATallFormTakesColumnsToFitTheScreen) {
+  TallForm f;
+  Open(f.w);
+  QWidget* top = View(f.w);
+  EXPECT_TRUE(WithinTheRoom(top)) << top->width() << "x" << top->height();
+  EXPECT_EQ(top->findChild<QScrollArea*>(), nullptr);  // columns were enough
+  auto entry = [&](int feq) { return Widget<QWidget>(f.w, f.w[feq].name); };
+
+  // The rows run down the first column and on into the next, in order.
+  std::set<int> lefts;
+  for (std::size_t i = 0; i + 1 < f.first.size(); ++i) {
+    QRect a = Where(entry(f.first[i])), b = Where(entry(f.first[i + 1]));
+    lefts.insert(a.left());
+    if (a.left() == b.left()) EXPECT_LT(a.top(), b.top()) << f.w[f.first[i + 1]].name;
+    else EXPECT_LT(a.left(), b.left()) << f.w[f.first[i + 1]].name;
+  }
+  EXPECT_GE(lefts.size(), 2u);
+  // The description stands beside its own entry, the lookup button between.
+  EXPECT_TRUE(SameRow(entry(f.city_entry), entry(f.city_display)));
+  EXPECT_TRUE(SameRow(entry(f.city_entry), entry(f.city_lookup)));
+  EXPECT_FALSE(SameRow(entry(f.first[0]), entry(f.city_display)));
+
+  // The tabs of a sheet take the same columns: ten entries are two columns of five.
+  Clerk(f.w, [&] {
+    QTabBar* bar = Widget<QTabWidget>(f.w, "?CURRENTTAB")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  });
+  Clerk(f.w, [&] {
+    for (int i = 0; i < 5; ++i) {
+      QWidget* left = entry(f.second[static_cast<std::size_t>(i)]);
+      QWidget* right = entry(f.second[static_cast<std::size_t>(i + 5)]);
+      EXPECT_TRUE(SameRow(left, right)) << i;
+      EXPECT_EQ(Where(left).left(), Where(entry(f.second[0])).left()) << i;
+      EXPECT_EQ(Where(right).left(), Where(entry(f.second[5])).left()) << i;
+      EXPECT_LT(Where(left).right(), Where(right).left()) << i;
+    }
+  });
+}
+
+TEST_F(QtDisplayTest, WhatColumnsCannotFitShowsFewerListRowsThenScrolls) {
+  // A short form stays in one column.
+  TallForm small(4);
+  Open(small.w);
+  EXPECT_EQ(Where(Widget<QWidget>(small.w, "?CAMPO1")).left(), Where(Widget<QWidget>(small.w, "?CAMPO4")).left());
+  display.Close(small.w);
+
+  // A list of forty rows at once shows fewer, and the window fits.
+  EmployeeRows rows;
+  Window browse("Lista Larga");
+  browse.AddImage("?FOTO");
+  int list = browse.AddList("?List", kFormat, &rows);
+  browse[list].items = 40;
+  browse.AddButton("?Close", "&Salir");
+  Open(browse);
+  auto* table = Widget<QTableView>(browse, "?List");
+  EXPECT_TRUE(WithinTheRoom(View(browse)));
+  int shown = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+  EXPECT_GE(shown, 5);
+  EXPECT_LT(shown, 40);
+  display.Close(browse);
+
+  // A group of a hundred fields cannot be split: the body scrolls within the room.
+  std::array<long, 100> numbers{};
+  Window group_form("Grupo Largo");
+  int group = group_form.AddGroup("?GROUP1", "Datos");
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    std::string name = "?CAMPO" + std::to_string(i + 1);
+    group_form.AddPrompt(name + ":PROMPT", "Campo :", group);
+    group_form.AddEntry(name, numbers[i], "@n9", group);
+  }
+  Open(group_form);
+  EXPECT_TRUE(WithinTheRoom(View(group_form)));
+  auto* scroll = View(group_form)->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
+}
+
+TEST_F(QtDisplayTest, EnterMovesToTheNextEntryAndTabPassesTheLookupButtons) {
+  Demo d;
+  Open(d.w);
+  for (const char* button : {"?CallLookup", "?Calendar"})
+    EXPECT_FALSE(Widget<QPushButton>(d.w, button)->focusPolicy() & Qt::TabFocus) << button;
+  EXPECT_TRUE(Widget<QPushButton>(d.w, "?OK")->focusPolicy() & Qt::TabFocus);
+
+  QWidget* after_code = nullptr;
+  QWidget* after_salary = nullptr;
+  QWidget* after_joined = nullptr;
+  Outcome out = Clerk(d.w, [&] {
+    auto* code = Widget<QLineEdit>(d.w, "?EMP:EMPLEADO");
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, "0042");
+    QTest::keyClick(code, Qt::Key_Return);  // past the lookup button beside it
+    after_code = QApplication::focusWidget();
+    QTest::keyClick(after_code, Qt::Key_Tab);
+    after_salary = QApplication::focusWidget();
+    QTest::keyClick(after_salary, Qt::Key_Enter, Qt::KeypadModifier);  // past the calendar button
+    after_joined = QApplication::focusWidget();
+  });
+  EXPECT_EQ(after_code, Widget<QWidget>(d.w, "?EMP:SALARIO"));
+  EXPECT_EQ(after_salary, Widget<QWidget>(d.w, "?EMP:F_INGRESO"));
+  EXPECT_EQ(after_joined, Widget<QWidget>(d.w, "?EMP:SEXO"));
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.code_entry));
+  EXPECT_EQ(d.code, "0042");
+
+  // The mouse still reaches a lookup button.
+  out = Clerk(d.w, [&] { QTest::mouseClick(Widget<QPushButton>(d.w, "?CallLookup"), Qt::LeftButton); });
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.lookup));
+}
+
+TEST_F(QtDisplayTest, AWindowOpenedForViewingShowsItsEntriesReadOnly) {
+  Demo d;
+  d.w.SetViewOnly(true);
+  Open(d.w);
+  Outcome out = Clerk(d.w, [&] {
+    for (const char* entry : {"?EMP:EMPLEADO", "?EMP:SALARIO", "?EMP:F_INGRESO"}) {
+      auto* edit = Widget<QLineEdit>(d.w, entry);
+      EXPECT_TRUE(edit->isReadOnly()) << entry;
+      EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Window)) << entry;
+    }
+    EXPECT_TRUE(Widget<QPlainTextEdit>(d.w, "?EMP:NOTAS")->isReadOnly());
+    EXPECT_FALSE(Widget<QComboBox>(d.w, "?EMP:SEXO")->isEnabled());
+    EXPECT_FALSE(Widget<QCheckBox>(d.w, "?EMP:ACTIVO")->isEnabled());
+    EXPECT_TRUE(Widget<QPushButton>(d.w, "?CallLookup")->isEnabled());
+    auto* code = Widget<QLineEdit>(d.w, "?EMP:EMPLEADO");
+    code->setFocus();
+    QTest::keyClicks(code, "99");
+    QTest::mouseClick(Widget<QPushButton>(d.w, "?CallLookup"), Qt::LeftButton);
+  });
+  EXPECT_EQ(d.code, "0001");
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.lookup));
+  // Nor does the model take a value the clerk could not have typed.
+  EXPECT_FALSE(d.w.Apply({K::kType, d.code_entry, "0099"}));
+  EXPECT_FALSE(d.w.Apply({K::kChoose, d.sex_list, "Masculino"}));
+  EXPECT_EQ(d.sex, "F");
+}
+
+TEST_F(QtDisplayTest, TheSortedColumnShowsItsArrow) {
+  Demo d;
+  d.w[d.sheet].selection = 2;
+  Open(d.w);
+  QHeaderView* header = Widget<QTableView>(d.w, "?List")->horizontalHeader();
+  EXPECT_FALSE(header->isSortIndicatorShown());
+  struct Case {
+    int column;
+    bool descending;
+  };
+  for (Case c : {Case{2, false}, Case{2, true}, Case{4, false}, Case{0, false}}) {
+    d.w[d.list].sort_column = c.column;
+    d.w[d.list].sort_descending = c.descending;
+    d.w.Touch();
+    Clerk(d.w, [&] {
+      EXPECT_EQ(header->isSortIndicatorShown(), c.column > 0) << c.column;
+      if (c.column == 0) return;
+      EXPECT_EQ(header->sortIndicatorSection(), c.column - 1);
+      EXPECT_EQ(header->sortIndicatorOrder(), c.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+  }
 }
 
 TEST_F(QtDisplayTest, ListKeysPastTheRowsScrollTheBrowse) {

@@ -14,11 +14,13 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -28,10 +30,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numeric>
 
 #include "platform/qt/key_map.h"
 #include "platform/qt/list_model.h"
 #include "platform/qt/picture_spin.h"
+#include "platform/qt/qt_display.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/text.h"
@@ -47,6 +51,10 @@ constexpr int kStatusZones = 8;  // the model has no zone count: the zones up to
 constexpr int kImageWidth = 120;
 constexpr int kImageHeight = 150;
 constexpr int kWidestEntry = 60;  // characters; a longer entry scrolls within this width
+constexpr int kWidestDisplay = 30;  // characters; a longer display string is cut short, whole in its tip
+constexpr int kColumnGap = 24;
+constexpr int kMostColumns = 4;
+constexpr int kFewestListRows = 5;
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -112,6 +120,14 @@ void SetLabel(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
 }
 
+// A read-only entry takes the window's background, so the clerk sees at a
+// glance what cannot be typed into.
+void ShowReadOnly(QWidget* w, bool read_only) {
+  QPalette palette = QApplication::palette(w);
+  if (read_only) palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  w->setPalette(palette);
+}
+
 bool SameText(const std::string& a, const std::string& b) {
   return CompareText(Utf8ToCp1252(a), Utf8ToCp1252(b)) == 0;
 }
@@ -143,6 +159,7 @@ void WindowView::Build() {
   int n = window_.count();
   shown_.assign(static_cast<std::size_t>(n) + 1, Shown{});
   kids_.assign(static_cast<std::size_t>(n) + 1, {});
+  panes_.assign(static_cast<std::size_t>(n) + 1, Pane{});  // sized once: Place fills them while it recurses
   for (int f = 1; f <= n; ++f) {
     const Control& c = window_[f];
     int p = c.parent;
@@ -156,18 +173,17 @@ void WindowView::Build() {
     kids_[static_cast<std::size_t>(p)].push_back(f);
   }
 
-  auto* root = new QVBoxLayout(this);
-  auto* body = new QWidget(this);
-  auto* grid = new QGridLayout(body);
-  grid->setContentsMargins(0, 0, 0, 0);
-  root->addWidget(body, 1);
+  root_ = new QVBoxLayout(this);
+  body_ = new QWidget(this);
+  root_->addWidget(body_, 1);
   button_bar_ = new QHBoxLayout;
   button_bar_->addStretch(1);
-  root->addLayout(button_bar_);
+  root_->addLayout(button_bar_);
   status_bar_ = new QStatusBar(this);
   status_bar_->setSizeGripEnabled(false);
-  root->addWidget(status_bar_);
-  Place(0, body, grid);
+  root_->addWidget(status_bar_);
+  Place(0, body_);
+  panes_[0].box->setContentsMargins(0, 0, 0, 0);
 
   // A prompt named after its control ("?X:PROMPT") labels it wherever it stands.
   for (int f = 1; f <= n; ++f) {
@@ -182,33 +198,41 @@ void WindowView::Build() {
   }
 }
 
-void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
+void WindowView::Place(int container, QWidget* host) {
   enum class After { kNothing, kPrompt, kEntry, kButtons, kRadio, kOther };
   After after = After::kNothing;
-  int row = -1, col = 0, columns = 2;
-  bool expanding = false;
+  int col = 0;
+  Pane& pane = panes_[static_cast<std::size_t>(container)];
+  pane.box = new QHBoxLayout(host);
   QHBoxLayout* button_row = nullptr;
   // An entry and what stands beside it (its "..." or "C" button, the display
   // of its description) share one cell, so they stay together however wide
   // the other rows are.
   QHBoxLayout* cell = nullptr;
+  auto new_row = [&] {
+    pane.rows.emplace_back();
+    col = 0;
+    cell = nullptr;
+  };
+  auto put = [&](QWidget* w, int column, int span = 1, Qt::Alignment align = {}) {
+    pane.rows.back().items.push_back(Item{w, nullptr, column, span, align});
+  };
+  auto put_layout = [&](QLayout* l, int column, int span = 1) {
+    pane.rows.back().items.push_back(Item{nullptr, l, column, span, {}});
+  };
   auto start_cell = [&](QWidget* entry) {
     cell = new QHBoxLayout;
     cell->setContentsMargins(0, 0, 0, 0);
     cell->addWidget(entry);
     cell->addStretch(1);
-    grid->addLayout(cell, row, 1);
+    put_layout(cell, 1);
   };
   auto beside = [&](QWidget* w) { cell->insertWidget(cell->count() - 1, w); };
   int prompt = 0;
   const auto& kids = kids_[static_cast<std::size_t>(container)];
+  const int grid_columns = container > 0 ? window_[container].columns : 0;
   int radios = static_cast<int>(
       std::count_if(kids.begin(), kids.end(), [&](int f) { return window_[f].kind == ControlKind::kRadio; }));
-  auto new_row = [&] {
-    ++row;
-    col = 0;
-    cell = nullptr;
-  };
 
   for (int f : kids) {
     const Control& c = window_[f];
@@ -221,7 +245,7 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
     switch (c.kind) {
       case ControlKind::kPrompt:
         new_row();
-        grid->addWidget(w, row, 0);
+        put(w, 0);
         col = 1;
         after = After::kPrompt;
         prompt = f;
@@ -231,24 +255,32 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
           if (cell)
             beside(w);
           else
-            grid->addWidget(w, row, col++);
+            put(w, col++);
+          break;
+        }
+        if (grid_columns > 0) {
+          // A button menu: equal buttons in rows of `grid_columns`.
+          if (after != After::kButtons || col >= grid_columns) new_row();
+          put(w, col++);
+          pane.splits = false;  // the menu keeps its own grid of columns
+          after = After::kButtons;
           break;
         }
         if (after != After::kButtons) {
           new_row();
           button_row = new QHBoxLayout;
           button_row->addStretch(1);
-          grid->addLayout(button_row, row, 0, 1, -1);
+          put_layout(button_row, 0, -1);
           after = After::kButtons;
         }
         button_row->addWidget(w);
         break;
       case ControlKind::kRadio:
         if (after == After::kRadio && radios <= 3) {
-          grid->addWidget(w, row, col++);
+          put(w, col++);
         } else {
           new_row();
-          grid->addWidget(w, row, 0);
+          put(w, 0);
           col = 1;
         }
         after = After::kRadio;
@@ -262,10 +294,10 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
           shown_[static_cast<std::size_t>(prompt)].partner = f;
         }
         new_row();
-        grid->addWidget(w, row, 0, 1, -1);
+        put(w, 0, -1);
         if (c.kind != ControlKind::kGroup) {
-          grid->setRowStretch(row, 1);
-          expanding = true;
+          pane.rows.back().expands = true;
+          pane.splits = false;
         }
         after = After::kOther;
         break;
@@ -274,7 +306,7 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
           if (IsEntry(c.kind))
             start_cell(w);
           else
-            grid->addWidget(w, row, 1, Qt::AlignLeft);
+            put(w, 1, 1, Qt::AlignLeft);
           col = 2;
           auto* label = static_cast<QLabel*>(shown_[static_cast<std::size_t>(prompt)].widget);
           if (w->focusPolicy() != Qt::NoFocus) label->setBuddy(w);
@@ -285,28 +317,207 @@ void WindowView::Place(int container, QWidget* host, QGridLayout* grid) {
           if (cell)
             beside(w);
           else
-            grid->addWidget(w, row, col++, Qt::AlignLeft);
+            put(w, col++, 1, Qt::AlignLeft);
         } else if (IsEntry(c.kind) || c.kind == ControlKind::kCheck) {
           new_row();
           if (IsEntry(c.kind))
             start_cell(w);
           else
-            grid->addWidget(w, row, 1, Qt::AlignLeft);
+            put(w, 1, 1, Qt::AlignLeft);
           col = 2;
           after = IsEntry(c.kind) ? After::kEntry : After::kOther;
         } else {
           new_row();
-          grid->addWidget(w, row, 0, 1, -1, Qt::AlignLeft);
+          put(w, 0, -1, Qt::AlignLeft);
           col = 1;
           after = After::kOther;
         }
         break;
     }
-    columns = std::max(columns, col);
   }
-  // What is left over goes to an empty last column and row, so the controls stay together.
-  grid->setColumnStretch(columns, 1);
-  if (!expanding) grid->setRowStretch(row + 1, 1);
+  Arrange(container, 1);
+}
+
+void WindowView::Arrange(int container, int columns) {
+  Pane& pane = panes_[static_cast<std::size_t>(container)];
+  // The rows leave the columns they stood in; their widgets and cells stay.
+  while (QLayoutItem* item = pane.box->takeAt(0)) {
+    if (QLayout* grid = item->layout()) {
+      while (QLayoutItem* inner = grid->takeAt(0)) {
+        if (QLayout* l = inner->layout())
+          l->setParent(nullptr);
+        else
+          delete inner;
+      }
+      delete grid;
+    } else {
+      delete item;
+    }
+  }
+  columns = std::clamp(columns, 1, std::max(1, static_cast<int>(pane.rows.size())));
+  pane.columns = columns;
+  std::vector<std::size_t> starts = ColumnStarts(pane, columns);
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    std::size_t end = k + 1 < starts.size() ? starts[k + 1] : pane.rows.size();
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    int r = 0, last = 2;
+    bool expanding = false;
+    for (std::size_t i = starts[k]; i < end; ++i, ++r) {
+      for (const Item& it : pane.rows[i].items) {
+        if (it.layout)
+          grid->addLayout(it.layout, r, it.column, 1, it.span, it.align);
+        else
+          grid->addWidget(it.widget, r, it.column, 1, it.span, it.align);
+        last = std::max(last, it.span > 0 ? it.column + it.span : it.column + 1);
+      }
+      if (pane.rows[i].expands) {
+        grid->setRowStretch(r, 1);
+        expanding = true;
+      }
+    }
+    // What is left over goes to an empty last row, and in a single column to
+    // an empty last column, so the controls stay together.
+    if (!expanding) grid->setRowStretch(r, 1);
+    if (columns == 1) grid->setColumnStretch(last, 1);
+    if (k > 0) pane.box->addSpacing(kColumnGap);
+    pane.box->addLayout(grid, columns == 1 ? 1 : 0);
+  }
+  if (columns > 1) pane.box->addStretch(1);
+}
+
+// The first row of each column: the rows in order, the tallest column as
+// short as it can be.
+std::vector<std::size_t> WindowView::ColumnStarts(const Pane& pane, int columns) const {
+  int spacing = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+  std::vector<int> heights;
+  for (const Row& row : pane.rows) heights.push_back(RowHeight(row) + std::max(spacing, 0));
+  auto starts_within = [&](int most) {
+    std::vector<std::size_t> starts{0};
+    int sum = 0;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+      if (sum > 0 && sum + heights[i] > most) {
+        starts.push_back(i);
+        sum = 0;
+      }
+      sum += heights[i];
+    }
+    return starts;
+  };
+  int low = heights.empty() ? 0 : *std::max_element(heights.begin(), heights.end());
+  int high = std::accumulate(heights.begin(), heights.end(), 0);
+  while (low < high) {
+    int mid = low + (high - low) / 2;
+    if (static_cast<int>(starts_within(mid).size()) <= columns)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  return starts_within(low);
+}
+
+// A row's height as if all of it showed, so that columns stay as they were
+// laid out whatever the procedure hides later.
+int WindowView::RowHeight(const Row& row) const {
+  int h = 0;
+  auto widget_height = [&](QWidget* w) { h = std::max(h, std::max(w->sizeHint().height(), w->minimumHeight())); };
+  for (const Item& it : row.items) {
+    if (it.widget) {
+      widget_height(it.widget);
+      continue;
+    }
+    for (int i = 0; i < it.layout->count(); ++i)
+      if (QWidget* w = it.layout->itemAt(i)->widget()) widget_height(w);
+  }
+  return h;
+}
+
+QSize WindowView::Measure() {
+  // Every layout is asked afresh: the columns under it just changed.
+  for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+  return QWidget::sizeHint();
+}
+
+QSize WindowView::sizeHint() const { return scrolled_size_.isValid() ? scrolled_size_ : QWidget::sizeHint(); }
+
+void WindowView::Fit() {
+  const QSize room(kWindowRoomWidth, kWindowRoomHeight);
+  QSize size = Measure();
+  // Columns first, for a tall sheet (its tabs all alike) or a tall window of
+  // fields: splitting a short one saves a row and reads worse.
+  std::vector<std::vector<int>> sets;
+  for (const auto& c : window_.controls()) {
+    if (c->kind != ControlKind::kSheet) continue;
+    std::vector<int> tabs;
+    for (int tab : kids_[static_cast<std::size_t>(c->feq)])
+      if (panes_[static_cast<std::size_t>(tab)].splits) tabs.push_back(tab);
+    if (!tabs.empty()) sets.push_back(std::move(tabs));
+  }
+  if (panes_[0].splits) sets.push_back({0});
+  for (const auto& set : sets) {
+    if (size.height() <= room.height()) break;
+    int tallest = 0;
+    for (int t : set) {
+      int h = 0;
+      for (const Row& row : panes_[static_cast<std::size_t>(t)].rows) h += RowHeight(row);
+      tallest = std::max(tallest, h);
+    }
+    if (tallest < room.height() / 2) continue;
+    for (int n = 2; n <= kMostColumns && size.height() > room.height(); ++n) {
+      std::vector<int> widened;
+      for (int t : set) {
+        Pane& pane = panes_[static_cast<std::size_t>(t)];
+        if (pane.capped || pane.columns != n - 1 || static_cast<int>(pane.rows.size()) < n) continue;
+        Arrange(t, n);
+        if (Measure().width() > room.width()) {
+          Arrange(t, n - 1);
+          pane.capped = true;
+        } else {
+          widened.push_back(t);
+        }
+      }
+      if (widened.empty()) break;
+      QSize now = Measure();
+      if (now.height() >= size.height()) {
+        for (int t : widened) Arrange(t, n - 1);
+        size = Measure();
+        break;
+      }
+      size = now;
+    }
+  }
+  // Then lists show fewer rows, down to a few: they scroll by themselves.
+  for (const auto& c : window_.controls()) {
+    if (size.height() <= room.height()) break;
+    if (c->kind != ControlKind::kList) continue;
+    Shown& s = shown_[static_cast<std::size_t>(c->feq)];
+    int rows = s.rows > 0 ? s.rows : std::max(c->items, 1);
+    int row_height = s.table->verticalHeader()->defaultSectionSize();
+    int cut = std::min(rows - kFewestListRows, (size.height() - room.height() + row_height - 1) / row_height);
+    if (cut <= 0) continue;
+    s.rows = rows - cut;
+    SetListHeight(*c, s);
+    size = Measure();
+  }
+  if (size.height() <= room.height() && size.width() <= room.width()) return;
+  // The last resort: the body scrolls within the room.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  delete root_->replaceWidget(body_, scroll);
+  scroll->setWidget(body_);
+  int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  scrolled_size_ = QSize(std::min(size.width() + bar, room.width()), std::min(size.height() + bar, room.height()));
+  updateGeometry();
+}
+
+void WindowView::SetListHeight(const Control& list, Shown& s) {
+  int rows = s.rows > 0 ? s.rows : std::max(list.items, 1);
+  int frame = 2 * s.table->frameWidth();
+  int bar = s.table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  s.table->setMinimumHeight(s.header->sizeHint().height() + rows * s.table->verticalHeader()->defaultSectionSize() +
+                            frame + bar);
 }
 
 QWidget* WindowView::Make(const Control& c, QWidget* host) {
@@ -318,6 +529,10 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     case ControlKind::kString: {
       auto* label = new QLabel(host);
       label->setTextFormat(Qt::PlainText);  // the system's texts are never markup
+      // A display of a variable is as wide as its picture, so that a longer
+      // description later never widens the window past the screen.
+      if (c.kind == ControlKind::kString && c.use.IsSet() && c.picture)
+        label->setFixedWidth(fm.averageCharWidth() * std::clamp(c.picture->width, 2, kWidestDisplay) + 4);
       w = label;
       break;
     }
@@ -357,17 +572,19 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
       button->setAutoDefault(false);
       QIcon icon = IconFor(c.icon);
       if (!icon.isNull()) button->setIcon(icon);
-      // "..." and "C" beside an entry stay small.
-      if (IsLookupButton(c))
+      // "..." and "C" beside an entry stay small, and Tab passes them by: the
+      // clerk goes from entry to entry, and clicks them or uses their keys.
+      if (IsLookupButton(c)) {
         button->setFixedWidth(std::max(fm.height() + 10, fm.horizontalAdvance(ButtonText(c)) + 16));
+        button->setFocusPolicy(Qt::ClickFocus);
+      }
       w = button;
       break;
     }
     case ControlKind::kOption:
     case ControlKind::kGroup: {
       auto* box = new QGroupBox(host);
-      auto* grid = new QGridLayout(box);
-      Place(c.feq, box, grid);
+      Place(c.feq, box);
       w = box;
       break;
     }
@@ -377,11 +594,10 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
         auto* page = new QWidget(tabs);
         page->setProperty(kFeqProperty, tab);
         page->setObjectName(Q(window_[tab].name));
-        auto* grid = new QGridLayout(page);
         Shown& s = shown_[static_cast<std::size_t>(tab)];
         s.widget = page;
         s.tabs = tabs;
-        Place(tab, page, grid);
+        Place(tab, page);
         tabs->addTab(page, Q(window_[tab].text));
       }
       w = tabs;
@@ -401,6 +617,9 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     case ControlKind::kProgress: {
       auto* bar = new QProgressBar(host);
       bar->setRange(0, 100);
+      // A thermometer: the window says the percentage where it wants it.
+      bar->setTextVisible(false);
+      bar->setMinimumWidth(bar->fontMetrics().averageCharWidth() * 40);
       w = bar;
       break;
     }
@@ -423,6 +642,9 @@ QWidget* WindowView::MakeList(const Control& c, QWidget* host) {
   table->setModel(model);
   table->setItemDelegate(new CellDelegate(table));
   table->verticalHeader()->hide();
+  // Rows as high as the text, not the style's roomy default: more of them fit.
+  QFontMetrics fm(font());
+  table->verticalHeader()->setDefaultSectionSize(std::max(fm.height(), 16) + 6);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -564,6 +786,11 @@ void WindowView::Sync() {
       target->setFocus(Qt::OtherFocusReason);
   }
   synced_focus_ = focus;
+  // Laid out to fit once the widgets show their first texts.
+  if (!fitted_) {
+    fitted_ = true;
+    Fit();
+  }
 }
 
 void WindowView::SyncControl(const Control& c) {
@@ -579,11 +806,19 @@ void WindowView::SyncControl(const Control& c) {
   QWidget* w = s.widget;
   if (w->isHidden() != c.hidden) w->setVisible(!c.hidden);
   // Choices have no read-only look of their own: they show it as disabled.
-  bool choice = c.kind == ControlKind::kDropList || c.kind == ControlKind::kCheck ||
-                c.kind == ControlKind::kRadio || c.kind == ControlKind::kOption;
-  bool disabled = c.disabled || (choice && c.read_only);
+  bool read_only = window_.IsReadOnly(c.feq);
+  bool disabled = c.disabled || (c.immediate() && read_only);
   if (w->testAttribute(Qt::WA_ForceDisabled) != disabled) w->setEnabled(!disabled);
-  if (w->toolTip() != Q(c.tip)) w->setToolTip(Q(c.tip));
+  QString tip = Q(c.tip);
+  QString shown;  // a display string: what fits its width
+  if (c.kind == ControlKind::kString) {
+    QString text = Q(c.use.IsSet() ? c.contents : c.text);
+    shown = text;
+    if (w->maximumWidth() < QWIDGETSIZE_MAX)
+      shown = w->fontMetrics().elidedText(text, Qt::ElideRight, w->maximumWidth());
+    if (tip.isEmpty() && shown != text) tip = text;
+  }
+  if (w->toolTip() != tip) w->setToolTip(tip);
 
   switch (c.kind) {
     case ControlKind::kPrompt: {
@@ -593,13 +828,16 @@ void WindowView::SyncControl(const Control& c) {
       break;
     }
     case ControlKind::kString:
-      SetLabel(static_cast<QLabel*>(w), Q(c.use.IsSet() ? c.contents : c.text));
+      SetLabel(static_cast<QLabel*>(w), shown);
       break;
     case ControlKind::kEntry: {
       auto* edit = static_cast<QLineEdit*>(w);
       QString text = Q(c.contents);
       if (edit->text() != text) edit->setText(text);
-      if (edit->isReadOnly() != c.read_only) edit->setReadOnly(c.read_only);
+      if (edit->isReadOnly() != read_only) {
+        edit->setReadOnly(read_only);
+        ShowReadOnly(edit, read_only);
+      }
       QLineEdit::EchoMode echo = c.password ? QLineEdit::Password : QLineEdit::Normal;
       if (edit->echoMode() != echo) edit->setEchoMode(echo);
       break;
@@ -608,14 +846,20 @@ void WindowView::SyncControl(const Control& c) {
       auto* spin = static_cast<PictureSpin*>(w);
       QString text = Q(c.contents);
       if (spin->Text() != text) spin->SetText(text);
-      if (spin->isReadOnly() != c.read_only) spin->setReadOnly(c.read_only);
+      if (spin->isReadOnly() != read_only) {
+        spin->setReadOnly(read_only);
+        ShowReadOnly(spin, read_only);
+      }
       break;
     }
     case ControlKind::kTextBox: {
       auto* box = static_cast<QPlainTextEdit*>(w);
       QString text = Q(Replace(c.contents, "\r\n", "\n"));
       if (box->toPlainText() != text) box->setPlainText(text);
-      if (box->isReadOnly() != c.read_only) box->setReadOnly(c.read_only);
+      if (box->isReadOnly() != read_only) {
+        box->setReadOnly(read_only);
+        ShowReadOnly(box, read_only);
+      }
       break;
     }
     case ControlKind::kDropList: {
@@ -708,6 +952,13 @@ void WindowView::SyncList(const Control& c) {
   if (!s.model) return;
   ListModel::Change change = s.model->Load(c.format ? *c.format : ListFormat{}, c.source);
   if (change == ListModel::Change::kShape) ApplyColumns(c, s);
+  // The column the rows are sorted by shows its arrow.
+  int section = c.sort_column - 1;
+  bool sorted = section >= 0 && section < s.model->columnCount();
+  if (s.header->isSortIndicatorShown() != sorted) s.header->setSortIndicatorShown(sorted);
+  Qt::SortOrder order = c.sort_descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+  if (sorted && (s.header->sortIndicatorSection() != section || s.header->sortIndicatorOrder() != order))
+    s.header->setSortIndicator(section, order);
   int rows = s.model->rowCount();
   QItemSelectionModel* selection = s.table->selectionModel();
   if (c.selection >= 1 && c.selection <= rows) {
@@ -745,9 +996,7 @@ void WindowView::ApplyColumns(const Control& c, Shown& s) {
   int frame = 2 * s.table->frameWidth();
   int scroll = s.table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   s.table->setMinimumWidth(std::min(total + frame + scroll, 1000));
-  int rows = std::max(c.items, 1);
-  s.table->setMinimumHeight(s.header->sizeHint().height() + rows * s.table->verticalHeader()->defaultSectionSize() +
-                            frame);
+  SetListHeight(c, s);
 }
 
 void WindowView::SyncStatus() {
@@ -814,8 +1063,12 @@ bool WindowView::HandleKey(QObject* receiver, QKeyEvent* e) {
     if (!press || f < 1 || f > window_.count()) return;
     const Control& c = window_[f];
     bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
-    if (enter && (c.kind == ControlKind::kEntry || c.kind == ControlKind::kSpin)) {
-      Push(Action(K::kLeave, f));
+    if (enter && (c.kind == ControlKind::kEntry || c.kind == ControlKind::kSpin || c.kind == ControlKind::kDropList)) {
+      // Enter moves on as Tab does, and leaving the field accepts it; with
+      // nowhere to go it is accepted where it stands.
+      QWidget* before = QApplication::focusWidget();
+      focusNextPrevChild(true);
+      if (QApplication::focusWidget() == before) Push(Action(K::kLeave, f));
       taken = true;
     } else if (enter && c.kind == ControlKind::kButton) {
       Push(Action(K::kPress, f));

@@ -16,6 +16,14 @@
 // strings after an entry stay on its row; consecutive buttons share a row;
 // groups, sheets and lists take whole rows. The window's own buttons (outside
 // any tab or group) go to a bar at the bottom, the status zones below it.
+//
+// Every window fits a 1366x768 screen at the default font (kWindowRoom*): a
+// tall sheet lays its tabs out in as many columns as it takes, all its tabs
+// alike (a tall window of fields without a list does the same), the rows
+// running down the first column and on into the next; then lists show fewer
+// rows; a scroll area is the last resort. Enter in an entry moves on as Tab
+// does; lookup and calendar buttons are no Tab stops; a window opened for
+// viewing shows its entries read-only.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +35,7 @@
 
 #include "platform/ui/window.h"
 
+class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QKeyEvent;
@@ -34,6 +43,7 @@ class QLabel;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
+class QVBoxLayout;
 
 namespace kper::ui {
 
@@ -62,6 +72,9 @@ class WindowView : public QWidget {
   // an action (an alerted key, Esc, a list's moves past its rows).
   bool HandleKey(QObject* receiver, QKeyEvent* e);
 
+  // The laid-out size, within the screen's room (a scroll area when it must).
+  QSize sizeHint() const override;
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -75,11 +88,39 @@ class WindowView : public QWidget {
     QTableView* table = nullptr;      // a list
     ListModel* model = nullptr;
     GroupedHeader* header = nullptr;
+    int rows = 0;                     // a list: the rows it shows at once (0: the model's)
     std::string image;                // an image: the file it shows
+  };
+  // One place in a container's grid: a widget, or a row of them (an entry and
+  // what stands beside it, a row of buttons).
+  struct Item {
+    QWidget* widget = nullptr;
+    QLayout* layout = nullptr;
+    int column = 0;
+    int span = 1;                     // -1: to the grid's right edge
+    Qt::Alignment align;
+  };
+  struct Row {
+    std::vector<Item> items;
+    bool expands = false;             // a list or a sheet: takes the height left over
+  };
+  // A container's controls as rows, laid out in one or more columns.
+  struct Pane {
+    QBoxLayout* box = nullptr;        // the columns side by side
+    std::vector<Row> rows;
+    int columns = 1;
+    bool splits = true;               // no row expands, so the rows may run on into further columns
+    bool capped = false;              // one more column would be wider than the screen
   };
 
   void Build();
-  void Place(int container, QWidget* host, QGridLayout* grid);
+  void Place(int container, QWidget* host);
+  void Arrange(int container, int columns);
+  std::vector<std::size_t> ColumnStarts(const Pane& pane, int columns) const;
+  int RowHeight(const Row& row) const;
+  void Fit();
+  QSize Measure();
+  void SetListHeight(const Control& list, Shown& s);
   QWidget* Make(const Control& c, QWidget* host);
   QWidget* MakeList(const Control& c, QWidget* host);
   void Connect(const Control& c, QWidget* widget);
@@ -107,6 +148,11 @@ class WindowView : public QWidget {
   std::function<void(std::exception_ptr)> failed_;
   std::vector<Shown> shown_;             // by feq; [0] unused
   std::vector<std::vector<int>> kids_;   // controls in each container, in order; [0] the window's
+  std::vector<Pane> panes_;              // by container; [0] the window's body
+  QVBoxLayout* root_ = nullptr;
+  QWidget* body_ = nullptr;
+  QSize scrolled_size_;                  // valid once the body scrolls
+  bool fitted_ = false;
   QHBoxLayout* button_bar_ = nullptr;
   QStatusBar* status_bar_ = nullptr;
   std::vector<QLabel*> zones_;

@@ -1,5 +1,8 @@
 #include "platform/runtime/ascii_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -105,9 +108,11 @@ int AsciiFile::Create() {
   fs::path p(path_);
   std::error_code ec;
   if (fs::is_directory(p, ec)) return kAsciiAccessDenied;
-  std::FILE* f = std::fopen(path_.c_str(), "wb");
-  if (!f) return ErrnoOf(p);
-  return std::fclose(f) == 0 ? kAsciiOk : kAsciiSystemError;
+  // A new file is its owner's only (traces may hold personal data); an existing
+  // one is emptied and keeps its permissions.
+  int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return ErrnoOf(p);
+  return ::close(fd) == 0 ? kAsciiOk : kAsciiSystemError;
 }
 
 int AsciiFile::Open() {

@@ -52,8 +52,9 @@ class AsciiFile {
   AsciiFile(const AsciiFile&) = delete;
   AsciiFile& operator=(const AsciiFile&) = delete;
 
-  // Empties the file, or creates it empty; the file is closed afterwards (and
-  // closed first when it was open): Open it to read or append.
+  // Empties the file, or creates it empty and readable by its owner only; the
+  // file is closed afterwards (and closed first when it was open): Open it to
+  // read or append.
   [[nodiscard]] int Create();
   // Opens the file for reading from its first line and for appending; a file
   // the process may read but not write opens for reading only (Append then

@@ -1,6 +1,7 @@
 #include "platform/runtime/ascii_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -162,6 +163,14 @@ TEST_F(AsciiFileTest, CopyReplacesTheTargetAndRemoveDeletes) {
   EXPECT_FALSE(FileExists("B.TXT"));
   EXPECT_EQ(RemoveFile("B.TXT"), kAsciiFileNotFound);
   EXPECT_TRUE(FileExists("A.TXT"));
+}
+
+// Traces may hold personal data: a file created here is its owner's only.
+TEST_F(AsciiFileTest, CreateMakesAFileForItsOwnerOnly) {
+  mode_t saved = ::umask(022);
+  EXPECT_EQ(AsciiFile("RRU.TXT").Create(), kAsciiOk);
+  ::umask(saved);
+  EXPECT_EQ(fs::status(folder_ / "RRU.TXT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(AsciiFileTest, AFileThatCannotBeWrittenStillReads) {

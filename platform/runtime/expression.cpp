@@ -3,6 +3,8 @@
 #include <cctype>
 #include <map>
 
+#include "platform/runtime/state_reset.h"
+
 namespace kper {
 namespace {
 
@@ -334,6 +336,8 @@ void BIND(const std::string& name, int& variable) {
 }
 void UNBIND(const std::string& name) { t_bindings.erase(UPPER(CLIP(name))); }
 void ClearBindings() { t_bindings.clear(); }
+// A binding names a variable of the window that made it: none survives a reset.
+const bool kBindingsReset = AddStateReset(ClearBindings);
 
 std::optional<ExprValue> BoundValue(const std::string& name) {
   auto it = t_bindings.find(UPPER(CLIP(name)));

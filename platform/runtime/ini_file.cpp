@@ -1,5 +1,8 @@
 #include "platform/runtime/ini_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -133,8 +136,15 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
   if (!ec && fs::exists(st) && !fs::is_regular_file(st)) return false;
 
   std::string temporary = TemporaryName(target.string());
-  std::FILE* f = std::fopen(temporary.c_str(), "wbx");
-  if (!f) return false;
+  // Owner only until the old file's permissions, if any, are copied to it.
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    fs::remove(temporary, ec);
+    return false;
+  }
   bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
   written = std::fflush(f) == 0 && written;
   written = std::fclose(f) == 0 && written;
@@ -150,6 +160,20 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 IniFile::IniFile(std::string name) : path_(ResolvePath(name).string()) {}
+
+int IniFile::FirstInvalidLine() const {
+  Lines lines = Read(path_);
+  if (!lines.exists) return kUnreadable;
+  for (std::size_t i = 0; i < lines.text.size(); ++i) {
+    std::string_view line = Trim(lines.text[i]);
+    bool valid = line.find('\0') == std::string_view::npos &&
+                 (line.empty() || line.starts_with(';') || line.starts_with('#') ||
+                  (line.starts_with('[') && line.find(']') != std::string_view::npos) ||
+                  (line.find('=') != std::string_view::npos && !Trim(line.substr(0, line.find('='))).empty()));
+    if (!valid) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
 
 std::string IniFile::Get(const std::string& section, const std::string& entry,
                          const std::string& default_value) const {

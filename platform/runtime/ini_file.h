@@ -10,7 +10,9 @@
 // entry names compare without regard to case (accented letters too), as
 // Windows compares them; names and values are trimmed of surrounding blanks.
 // The first section of a name, and its first entry of a name, are the ones
-// read and written; lines before the first section belong to none.
+// read and written; lines before the first section belong to none. A file
+// the program creates is readable by its owner only (it may hold a
+// connection's password); a file rewritten keeps its permissions.
 //
 // Each line is read as UTF-8, or as Windows-1252 when it is not valid UTF-8,
 // so a file that another program of the suite wrote, or changed one line of,
@@ -42,6 +44,13 @@ class IniFile {
   // section or entry, a line break anywhere, "]" in the section, "=" in the
   // entry, or an entry starting with ";" or "[".
   [[nodiscard]] bool Put(const std::string& section, const std::string& entry, const std::string& value);
+
+  // Whether the file reads as a settings file: 0 when each line is a
+  // "[section]", an "entry=value", a comment (";" or "#") or blank; else the
+  // number (from 1) of the first line that is none of these or holds a NUL.
+  // kUnreadable when the file is missing, is no file, or cannot be read.
+  static constexpr int kUnreadable = -1;
+  int FirstInvalidLine() const;
 
   // The resolved path.
   const std::string& path() const { return path_; }

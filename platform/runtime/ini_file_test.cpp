@@ -1,6 +1,7 @@
 #include "platform/runtime/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,29 @@ TEST_F(IniFileTest, MissingFileReadsEmptyAndPutCreatesIt) {
   // A folder that does not exist is not created.
   EXPECT_FALSE(PUTINI("PSL", "COMPANIA", "02", "nohay\\KVF.INI"));
   EXPECT_FALSE(fs::exists(folder_ / "nohay"));
+}
+
+// A settings file may hold a connection's password: one the program creates
+// is its owner's only; one that is there keeps the permissions it was given.
+TEST_F(IniFileTest, ANewFileIsItsOwnersOnlyAndARewriteKeepsThePermissions) {
+  mode_t saved = ::umask(022);
+  EXPECT_TRUE(PUTINI("KPER", "Conexion", "Pwd=x", "KPER.INI"));
+  EXPECT_EQ(fs::status(folder_ / "KPER.INI").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(folder_ / "KPER.INI", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(PUTINI("KPER", "Compania", "01", "KPER.INI"));
+  EXPECT_EQ(fs::status(folder_ / "KPER.INI").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ::umask(saved);
+}
+
+TEST_F(IniFileTest, EveryLineMustBeASectionAnEntryOrAComment) {
+  EXPECT_EQ(IniFile("KPER.INI").FirstInvalidLine(), IniFile::kUnreadable);  // missing
+  Write("KPER.INI", "; c\n# c\n\n  \nsuelta=1\n[KPER]\r\nA=\n");
+  EXPECT_EQ(IniFile("KPER.INI").FirstInvalidLine(), 0);
+  Write("KPER.INI", "[KPER]\nA=1\nsin igual\n[B\n");
+  EXPECT_EQ(IniFile("KPER.INI").FirstInvalidLine(), 3);
+  Write("KPER.INI", std::string("[KPER]\nA=1\0\n", 12));
+  EXPECT_EQ(IniFile("KPER.INI").FirstInvalidLine(), 2);
 }
 
 TEST_F(IniFileTest, AccentedValueRoundTripsAsUtf8) {

@@ -32,6 +32,7 @@ TEST_F(PathsTest, SuiteNamesResolveAgainstTheDataFolder) {
 }
 
 TEST_F(PathsTest, DefaultIsTheCurrentDirectory) {
+  SetDataFolder("");  // the test's own folder, which the test main set, put aside
   EXPECT_EQ(DataFolder(), std::filesystem::current_path());
   EXPECT_EQ(ResolvePath(".\\KVF.INI"), std::filesystem::current_path() / "KVF.INI");
   SetDataFolder("/srv/kper");

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/runtime/state_reset.h"
+
 namespace kper {
 namespace {
 StopWindow& Window() {
@@ -24,5 +26,6 @@ void STOP(const std::string& text) {
 
 bool Stopping() { return t_stopping; }
 void ClearStopping() { t_stopping = false; }
+const bool kStoppingReset = AddStateReset(ClearStopping);
 
 }  // namespace kper

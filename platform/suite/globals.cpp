@@ -1,11 +1,15 @@
 #include "platform/suite/globals.h"
 
+#include "platform/runtime/state_reset.h"
+
 namespace kper {
 namespace {
 GloGlobals* g_glo = nullptr;
 KvfGlobals* g_kvf = nullptr;
 MemGlobals* g_mem = nullptr;
 }  // namespace
+
+const bool kGlobalsReset = AddStateReset(ResetGlobals);
 
 GloGlobals& GloInstance() {
   if (!g_glo) ResetGlobals();

@@ -62,7 +62,7 @@ struct GloGlobals {
   Date FECHA;
   Time HORA;
   double SALARIO = 0;        // the reported salary of the affiliation being edited
-  CString<5> FMTO_CCF;       // the compensation fund's print format
+  CString<6> FMTO_CCF;       // the compensation fund's print format (5 characters)
   CString<21> TIPOPLT;       // the kind of PLT rows a lookup shows
   CString<21> INDICEMTD;     // the class of MTD rows a lookup shows
   CString<21> NV_AUT;        // the novelty query chooser's last choice

@@ -4,8 +4,10 @@
 //
 // A window is opened on the display, its window manager's loop asks for the
 // clerk's next action (WaitAction), and the display also shows message boxes,
-// the stop window, the calendar, file dialogs and the progress window, owns the
-// clipboard and opens documents and programs. Windows nest: a form opens a
+// the stop window, the calendar, file dialogs, the progress window and the
+// print preview, owns the clipboard and opens documents and programs. A window
+// with a timer (Window::SetTimer) gets a timer action whenever that time
+// passes without the clerk doing anything. Windows nest: a form opens a
 // lookup, which opens a form; each window runs its own loop.
 #pragma once
 
@@ -16,6 +18,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/ui/event.h"
 #include "platform/ui/message.h"
+#include "platform/ui/preview.h"
 #include "platform/ui/window.h"
 
 namespace kper::ui {
@@ -51,6 +54,11 @@ class Display {
   virtual void ProgressOpen(const std::string& title) = 0;
   virtual bool ProgressUpdate(int percent, const std::string& text) = 0;
   virtual void ProgressClose() = 0;
+
+  // The print preview (preview.h): shown until the clerk closes it, prints or
+  // chooses an extra item; the zoom, page and place the clerk left are
+  // written back into `preview`.
+  virtual PreviewAction ShowPreview(Preview& preview) = 0;
 
   // Opens a document with its associated program; answers the opener's code,
   // above 32 for success (2 the file is missing, 31 no associated program).

@@ -65,6 +65,7 @@ struct ClerkAction {
     kHeaderClick,     // field, column, key (modifier key code: 0, kShiftMouseLeft, kCtrlMouseLeft)
     kClose,           // closed the window (its close box, or Esc)
     kPopup,           // field, text: chose an entry of a list's popup menu
+    kTimer,           // the window's timer ran out with nothing done (a window with a timer only)
   };
   Kind kind = Kind::kClose;
   int field = 0;

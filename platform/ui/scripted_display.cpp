@@ -1,6 +1,8 @@
 #include "platform/ui/scripted_display.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "platform/runtime/text.h"
 #include "platform/ui/keycodes.h"
@@ -154,6 +156,33 @@ ScriptedDisplay& ScriptedDisplay::AnswerProgressCancel() {
   return *this;
 }
 
+ScriptedDisplay& ScriptedDisplay::PreviewZoom(int zoom) {
+  Step s;
+  s.kind = StepKind::kPreviewZoom;
+  s.button = zoom;
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedDisplay& ScriptedDisplay::PreviewStep(PreviewAction::Kind kind, const std::string& item,
+                                              const std::string& printer) {
+  Step s;
+  s.kind = StepKind::kPreview;
+  s.preview.kind = kind;
+  s.preview.printer = printer;
+  s.text = item;
+  steps_.push_back(std::move(s));
+  return *this;
+}
+
+ScriptedDisplay& ScriptedDisplay::PreviewItem(const std::string& item) {
+  return PreviewStep(PreviewAction::Kind::kItem, item, "");
+}
+ScriptedDisplay& ScriptedDisplay::PreviewPrint(const std::string& printer) {
+  return PreviewStep(PreviewAction::Kind::kPrint, "", printer);
+}
+ScriptedDisplay& ScriptedDisplay::PreviewClose() { return PreviewStep(PreviewAction::Kind::kClose, "", ""); }
+
 std::string ScriptedDisplay::Step::Describe() const {
   auto in = [&] { return " in \"" + window + "\""; };
   switch (kind) {
@@ -179,6 +208,7 @@ std::string ScriptedDisplay::Step::Describe() const {
         case ClerkAction::Kind::kHeaderClick: what = "click header " + std::to_string(action.column) + " of " + control; break;
         case ClerkAction::Kind::kClose: what = "close the window"; break;
         case ClerkAction::Kind::kPopup: what = "choose popup " + control; break;
+        case ClerkAction::Kind::kTimer: what = "wait for the timer"; break;
       }
       return what + in();
     }
@@ -191,6 +221,14 @@ std::string ScriptedDisplay::Step::Describe() const {
     case StepKind::kDate: return "the calendar";
     case StepKind::kFile: return "a file dialog";
     case StepKind::kProgressCancel: return "a progress window, cancelled";
+    case StepKind::kPreviewZoom: return "the print preview, zoomed to " + std::to_string(button);
+    case StepKind::kPreview:
+      switch (preview.kind) {
+        case PreviewAction::Kind::kClose: return "the print preview, closed";
+        case PreviewAction::Kind::kPrint: return "the print preview, printed on \"" + preview.printer + "\"";
+        case PreviewAction::Kind::kItem: return "the print preview, item \"" + text + "\" chosen";
+      }
+      return "the print preview";
   }
   return "?";
 }
@@ -234,7 +272,7 @@ void ScriptedDisplay::Open(Window& w) {
   r.title = w.title();
   for (const auto& c : w.controls())
     r.controls.push_back(ControlState{c->name, ControlKindName(c->kind), c->text, c->contents, w.IsVisible(c->feq),
-                                      w.IsUsable(c->feq), c->required, c->read_only});  // NOLINT
+                                      w.IsUsable(c->feq), c->required, w.IsReadOnly(c->feq)});  // NOLINT
   windows_.push_back(std::move(r));
 }
 
@@ -247,7 +285,19 @@ std::vector<std::string> ScriptedDisplay::OpenTitles() const {
 }
 
 ClerkAction ScriptedDisplay::WaitAction(Window& w) {
+  // A window that runs on its timer far longer than any test needs has lost its way.
+  constexpr long kMaxTicks = 1000000;
   while (true) {
+    bool own_step = !steps_.empty() && TitleMatches(w.title(), steps_.front().window) &&
+                    (steps_.front().kind == StepKind::kAction || steps_.front().kind == StepKind::kExpect ||
+                     steps_.front().kind == StepKind::kExpectState || steps_.front().kind == StepKind::kCheck);
+    if (w.timer() > 0 && !own_step) {
+      if (++timer_ticks_ > kMaxTicks) Fail("keeps \"" + w.title() + "\" running on its timer", "waits for it to end");
+      ClerkAction tick;
+      tick.kind = ClerkAction::Kind::kTimer;
+      return tick;
+    }
+    timer_ticks_ = 0;
     if (steps_.empty()) Fail("waits for the clerk in \"" + w.title() + "\"", "has ended");
     Step& s = steps_.front();
     bool window_step = s.kind == StepKind::kAction || s.kind == StepKind::kExpect ||
@@ -302,7 +352,7 @@ ClerkAction ScriptedDisplay::WaitAction(Window& w) {
         a.field = Resolve(w, step.control);
         if (!w.IsVisible(a.field)) Fail(step.control + " is hidden" + Snapshot(w), step.Describe());
         if (!w.IsUsable(a.field)) Fail(step.control + " is disabled" + Snapshot(w), step.Describe());
-        if (a.kind == ClerkAction::Kind::kType && w[a.field].read_only)
+        if ((a.kind == ClerkAction::Kind::kType || a.kind == ClerkAction::Kind::kChoose) && w.IsReadOnly(a.field))
           Fail(step.control + " is read-only", step.Describe());
         if ((a.kind == ClerkAction::Kind::kChooseRow || a.kind == ClerkAction::Kind::kDoubleClickRow)) {
           const Control& list = w[a.field];
@@ -367,6 +417,34 @@ bool ScriptedDisplay::ProgressUpdate(int, const std::string&) {
   return true;
 }
 
+PreviewAction ScriptedDisplay::ShowPreview(Preview& preview) {
+  std::string shown = "shows the print preview \"" + preview.title + "\" of " + std::to_string(preview.pages.size()) +
+                      " pages";
+  PreviewRecord record;
+  record.shown = preview;
+  for (const std::string& page : preview.pages) {
+    std::ifstream in(page, std::ios::binary);
+    record.page_contents.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  while (!steps_.empty() && steps_.front().kind == StepKind::kPreviewZoom) {
+    if (preview.allow_zoom) preview.zoom = ValidZoom(steps_.front().button);
+    steps_.pop_front();
+  }
+  if (steps_.empty() || steps_.front().kind != StepKind::kPreview)
+    Fail(shown, steps_.empty() ? "has ended" : steps_.front().Describe());
+  Step s = std::move(steps_.front());
+  steps_.pop_front();
+  PreviewAction answer = s.preview;
+  if (answer.kind == PreviewAction::Kind::kItem) {
+    auto it = std::find(preview.items.begin(), preview.items.end(), s.text);
+    if (it == preview.items.end()) Fail(shown + " without the item \"" + s.text + "\"", s.Describe());
+    answer.item = static_cast<int>(it - preview.items.begin()) + 1;
+  }
+  record.answer = answer;
+  previews_.push_back(std::move(record));
+  return answer;
+}
+
 int ScriptedDisplay::OpenDocument(const std::string& path) {
   opened_.push_back(path);
   return open_document_result_;
@@ -374,7 +452,7 @@ int ScriptedDisplay::OpenDocument(const std::string& path) {
 
 bool ScriptedDisplay::StartProgram(const std::vector<std::string>& argv) {
   started_.push_back(argv);
-  return true;
+  return start_program_result_;
 }
 
 }  // namespace kper::ui

@@ -25,7 +25,18 @@
 //
 // Steps for a window wait until the program asks for an action in a window of
 // that title (the first window whose title starts with it); Check runs a test
-// of the test's own on the window at that point.
+// of the test's own on the window at that point. A window with a timer (a
+// report's progress window) gets a timer action whenever the next step is not
+// one of its own, so a report runs until it ends or the script cancels it.
+//
+// The print preview is answered like a message box: the next thing shown must
+// be it, and what the clerk does there comes from the script:
+//
+//   d.PreviewZoom(150).PreviewItem("Exportacion");   // zooms, then chooses the extra item
+//   d.PreviewPrint("Oficina");                         // shown again: prints on that printer
+//   d.PreviewClose();                                  // shown again: closes it
+//   d.previews()[0].shown.items;                       // {"Exportacion"}
+//   d.previews()[0].page_contents[0];                  // the first page's SVG as it was shown
 #pragma once
 
 #include <deque>
@@ -58,6 +69,13 @@ class ScriptedDisplay : public Display {
     std::string text, caption;
     Icon icon;
     int buttons, default_button, answer;
+  };
+  // One showing of the print preview: as the program handed it over, with its
+  // pages' contents read then (a report removes its page files afterwards).
+  struct PreviewRecord {
+    Preview shown;
+    std::vector<std::string> page_contents;
+    PreviewAction answer;
   };
 
   ScriptedDisplay();  // becomes the current display
@@ -99,6 +117,11 @@ class ScriptedDisplay : public Display {
   ScriptedDisplay& AnswerDate(std::optional<Date> date);
   ScriptedDisplay& AnswerFile(std::optional<std::string> path);
   ScriptedDisplay& AnswerProgressCancel();
+  // The next thing shown must be the print preview (see above).
+  ScriptedDisplay& PreviewZoom(int zoom);
+  ScriptedDisplay& PreviewItem(const std::string& item);
+  ScriptedDisplay& PreviewPrint(const std::string& printer = "");
+  ScriptedDisplay& PreviewClose();
 
   // Whether every step was used.
   bool Done() const { return steps_.empty(); }
@@ -107,6 +130,7 @@ class ScriptedDisplay : public Display {
   // ---- what the program showed
   const std::vector<WindowRecord>& windows() const { return windows_; }
   const std::vector<MessageRecord>& messages() const { return messages_; }
+  const std::vector<PreviewRecord>& previews() const { return previews_; }
   const std::vector<std::string>& opened_documents() const { return opened_; }
   const std::vector<std::vector<std::string>>& started_programs() const { return started_; }
   const std::vector<std::string>& stops() const { return stops_; }
@@ -116,6 +140,8 @@ class ScriptedDisplay : public Display {
   Window* Current() const { return open_.empty() ? nullptr : open_.back(); }
   // What OpenDocument answers (default 42: opened).
   void set_open_document_result(int code) { open_document_result_ = code; }
+  // What StartProgram answers (default true: started); the program is recorded either way.
+  void set_start_program_result(bool started) { start_program_result_ = started; }
 
   // ---- Display
   void Open(Window& w) override;
@@ -130,11 +156,14 @@ class ScriptedDisplay : public Display {
   void ProgressOpen(const std::string& title) override;
   bool ProgressUpdate(int percent, const std::string& text) override;
   void ProgressClose() override {}
+  PreviewAction ShowPreview(Preview& preview) override;
   int OpenDocument(const std::string& path) override;
   bool StartProgram(const std::vector<std::string>& argv) override;
 
  private:
-  enum class StepKind { kAction, kExpect, kExpectState, kCheck, kMessage, kStop, kDate, kFile, kProgressCancel };
+  enum class StepKind {
+    kAction, kExpect, kExpectState, kCheck, kMessage, kStop, kDate, kFile, kProgressCancel, kPreview, kPreviewZoom,
+  };
   struct Step {
     StepKind kind = StepKind::kAction;
     std::string window;   // kAction, kExpect...: the window's title
@@ -146,9 +175,11 @@ class ScriptedDisplay : public Display {
     std::optional<Date> date;
     std::optional<std::string> file;
     std::function<void(Window&)> check;
+    PreviewAction preview;  // kPreview
     std::string Describe() const;
   };
   ScriptedDisplay& Action(ClerkAction::Kind kind, const std::string& control, const std::string& text = "");
+  ScriptedDisplay& PreviewStep(PreviewAction::Kind kind, const std::string& item, const std::string& printer);
   [[noreturn]] void Fail(const std::string& program_side, const std::string& script_side) const;
   static bool TitleMatches(const std::string& title, const std::string& wanted);
   int Resolve(Window& w, const std::string& control) const;
@@ -159,11 +190,14 @@ class ScriptedDisplay : public Display {
   std::vector<Window*> open_;
   std::vector<WindowRecord> windows_;
   std::vector<MessageRecord> messages_;
+  std::vector<PreviewRecord> previews_;
+  long timer_ticks_ = 0;  // timer actions handed out in a row
   std::vector<std::string> opened_;
   std::vector<std::vector<std::string>> started_;
   std::vector<std::string> stops_;
   std::string clipboard_;
   int open_document_result_ = 42;
+  bool start_program_result_ = true;
   Display* previous_ = nullptr;
   bool had_previous_ = false;
 };

@@ -331,6 +331,17 @@ bool Window::IsUsable(int feq) const {
   return true;
 }
 
+void Window::SetViewOnly(bool view_only) {
+  view_only_ = view_only;
+  Touch();
+}
+
+bool Window::IsReadOnly(int feq) const {
+  if (feq < 1 || feq > count()) return false;
+  const Control& c = (*this)[feq];
+  return c.read_only || (view_only_ && c.editable());
+}
+
 void Window::SetStatus(int zone, const std::string& text) {
   if (zone < 1) return;
   if (status_.size() < static_cast<std::size_t>(zone)) status_.resize(static_cast<std::size_t>(zone));
@@ -555,6 +566,11 @@ bool Window::Apply(const ClerkAction& a) {
     Post(EventKind::kCloseWindow);
     return true;
   }
+  if (a.kind == K::kTimer) {
+    if (timer_ <= 0) return false;
+    Post(EventKind::kTimer);
+    return true;
+  }
   if (a.kind == K::kKey && a.field == 0) {
     if (IsAlerted(a.key)) {
       Event e{EventKind::kAlertKey, focus_, a.key};
@@ -571,7 +587,7 @@ bool Window::Apply(const ClerkAction& a) {
   };
   switch (a.kind) {
     case K::kType: {
-      if (!c.editable() || c.read_only || !IsUsable(a.field)) return false;
+      if (!c.editable() || IsReadOnly(a.field) || !IsUsable(a.field)) return false;
       if (c.immediate()) {
         ClerkAction choose = a;
         choose.kind = K::kChoose;
@@ -604,7 +620,7 @@ bool Window::Apply(const ClerkAction& a) {
       Post(EventKind::kAccepted, a.field);
       return true;
     case K::kChoose: {
-      if (!IsUsable(a.field) || c.read_only) return false;
+      if (!IsUsable(a.field) || IsReadOnly(a.field)) return false;
       if (!leave_focus()) return true;
       if (c.kind == ControlKind::kRadio) {
         if (c.parent < 1) return false;
@@ -706,6 +722,7 @@ bool Window::Apply(const ClerkAction& a) {
       return true;
     }
     case K::kClose:
+    case K::kTimer:
       break;
   }
   return false;

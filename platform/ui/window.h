@@ -92,6 +92,9 @@ struct Control {
   ListSource* source = nullptr;      // list: the queue it shows
   int selection = 0;                 // list: chosen row (1-based, 0 none); sheet: chosen tab (1-based)
   int items = 15;                    // list: rows it shows at once
+  int sort_column = 0;               // list: the column its rows are sorted by (0: none), shown on its header
+  bool sort_descending = false;
+  int columns = 0;                   // group: its buttons in a grid of this many columns, row by row (0: one row)
 
   std::string icon;
   std::string tip;
@@ -173,6 +176,18 @@ class Window {
   bool IsVisible(int feq) const;
   // Whether the clerk can use it: visible, and neither it nor anything it stands in is disabled.
   bool IsUsable(int feq) const;
+  // A window opened for viewing: the clerk sees every value and changes none.
+  bool view_only() const { return view_only_; }
+  void SetViewOnly(bool view_only);
+  // Whether the clerk cannot change the control's value: it is read-only, or
+  // it takes input in a window opened for viewing.
+  bool IsReadOnly(int feq) const;
+
+  // The window's timer in hundredths of a second (0: none): while it runs, the
+  // display hands the loop a timer action each time it passes without the
+  // clerk doing anything, which Apply turns into a Timer event.
+  void SetTimer(int hundredths) { timer_ = hundredths > 0 ? hundredths : 0; }
+  int timer() const { return timer_; }
 
   // Status bar: zone 1 is the first.
   void SetStatus(int zone, const std::string& text);
@@ -243,7 +258,9 @@ class Window {
   unsigned selects_ = 0;
   ui::Display* display_ = nullptr;
   bool open_ = false;
+  bool view_only_ = false;
   unsigned revision_ = 0;
+  int timer_ = 0;
 };
 
 // A list cell as the clerk sees it: the source's raw value formatted by the

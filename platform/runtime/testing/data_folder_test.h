@@ -1,6 +1,6 @@
-// A test fixture for what reads and writes files by name: each test gets its
-// own empty data folder, removed again afterwards, and reads and writes its
-// files byte for byte.
+// A test fixture for what reads and writes files by name: the test's own
+// empty data folder (the test main makes one for each test and removes it
+// afterwards), read and written byte for byte.
 //
 //   class IniFileTest : public kper::testing::DataFolderTest {};
 //   TEST_F(IniFileTest, X) { Write("KPER.INI", "[A]\nb=1\n"); ... Read("KPER.INI") ... }
@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
 #include "platform/runtime/paths.h"
@@ -20,17 +19,6 @@ namespace kper::testing {
 
 class DataFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kper-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder_);
-    SetDataFolder(folder_);
-  }
-  void TearDown() override {
-    SetDataFolder("");
-    std::filesystem::remove_all(folder_);
-  }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
@@ -39,7 +27,7 @@ class DataFolderTest : public ::testing::Test {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
-  std::filesystem::path folder_;
+  const std::filesystem::path folder_ = DataFolder();
 };
 
 }  // namespace kper::testing

@@ -9,6 +9,7 @@
 #include "platform/data/transaction.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/tables/emp.h"
@@ -29,6 +30,10 @@ using data::Value;
 
 std::mutex g_record_mutex;
 KliqRecord g_record;
+const bool kRecordReset = AddStateReset([] {
+  std::lock_guard<std::mutex> lock(g_record_mutex);
+  g_record = KliqRecord();
+});
 
 // A text as the data layer binds a text field: record bytes, no zeros, no
 // trailing blanks, blank as one blank.

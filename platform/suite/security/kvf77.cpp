@@ -10,6 +10,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/errors.h"
 #include "platform/data/table.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/tables/security_tables.h"
 #include "platform/ui/display.h"
@@ -21,6 +22,10 @@ namespace {
 
 std::mutex g_reported_mutex;
 std::set<std::string> g_reported;  // tables whose refused read was shown already
+const bool kReportedReset = AddStateReset([] {
+  std::lock_guard<std::mutex> lock(g_reported_mutex);
+  g_reported.clear();
+});
 
 void ReportReadFailure(const std::string& table, const std::string& why) {
   {
@@ -251,13 +256,10 @@ std::string LEERSCC(const std::string& application, const std::string& name, con
   return "  ";
 }
 
-void MAKELOG(const std::string& log_setting, const std::string& table_label, const std::string& image, int action,
+bool MAKELOG(const std::string& log_setting, const std::string& table_label, const std::string& image, int action,
              const std::string& user, Date date, Time time) {
   OpenFor open(KVFLOG, true);
-  if (!open.ok()) {
-    ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
-    return;
-  }
+  if (!open.ok()) return ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
   KVFLOG.Clear();
   KVFLOG.BITACORA = log_setting;
   KVFLOG.ARCHIVO = SecurityKey(table_label, 20);
@@ -268,7 +270,8 @@ void MAKELOG(const std::string& log_setting, const std::string& table_label, con
   KVFLOG.USUARIO = SecurityKey(user, 30);
   KVFLOG.FECHA = date;
   KVFLOG.HORA = time;
-  if (KVFLOG.TryInsert() != 0) ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
+  if (KVFLOG.TryInsert() != 0) return ReportWriteFailure(KVFLOG, "la bitácora de " + CLIP(table_label));
+  return true;
 }
 
 void O_TRAERTF(const std::string& hot_name, const std::string& application, const std::string& module,

@@ -85,7 +85,8 @@ std::string LEERSCC(const std::string& application, const std::string& name, con
 // One audit-log entry: the image's bytes as given (1,500 or 750; zeros
 // included; a longer one is cut at 1,500), stored as binary with their count,
 // and the action (9 the image before a change, else the request 1, 2 or 3).
-void MAKELOG(const std::string& log_setting, const std::string& table_label, const std::string& image, int action,
+// False when the entry could not be written (the clerk was told why).
+bool MAKELOG(const std::string& log_setting, const std::string& table_label, const std::string& image, int action,
              const std::string& user, Date date, Time time);
 
 // Alt+F11: an information message naming the procedure, its hot name, the

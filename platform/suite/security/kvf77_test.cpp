@@ -244,6 +244,50 @@ TEST_F(Kvf77Test, PasswordsAreCheckedAgainstSaltedHashes) {
   EXPECT_FALSE(CheckPassword("NUEVO", ""));
 }
 
+// Moves the last failure of a code back by that many seconds, as time passing would.
+void AgeLastFailure(const std::string& code, long seconds) {
+  KVFFAL.Clear();
+  KVFFAL.USUARIO = code;
+  ASSERT_EQ(KVFFAL.TryFetch(KVFFAL.KVFFALLLAVE), 0) << code;
+  long long at = static_cast<long long>(KVFFAL.ULTIMO_DATE.day_number()) * 8640000 + KVFFAL.ULTIMO_TIME.clock_value() - 1;
+  at -= seconds * 100LL;
+  KVFFAL.ULTIMO_DATE = static_cast<int32_t>(at / 8640000);
+  KVFFAL.ULTIMO_TIME = static_cast<int32_t>(at % 8640000 + 1);
+  ASSERT_EQ(KVFFAL.TryUpdate(), 0) << KVFFAL.FileError();
+}
+
+TEST_F(Kvf77Test, RepeatedLoginFailuresMakeTheNextTriesWaitUntilASuccess) {
+  SecuritySetup().User("ANA", "G1").Password("Peña-2024 larga");
+  for (int i = 0; i < kFreeLoginFailures; ++i) {
+    LoginAnswer a = TryLogin("ana", "mala");
+    EXPECT_FALSE(a.accepted);
+    EXPECT_EQ(a.wait_seconds, 0) << i;
+  }
+  // The count is the database's: a new connection (a restart, another desk) sees it.
+  ASSERT_TRUE(data::Connection::Main().Open(connection_string_));
+  LoginAnswer a = TryLogin("ANA", "Peña-2024 larga");
+  EXPECT_FALSE(a.accepted);  // refused unchecked, even with the right password
+  EXPECT_GT(a.wait_seconds, 25);
+  EXPECT_LE(a.wait_seconds, 30);
+
+  AgeLastFailure("ANA", 31);
+  EXPECT_FALSE(TryLogin("ANA", "mala").accepted);  // the sixth failure: a minute now
+  EXPECT_GT(TryLogin("ANA", "Peña-2024 larga").wait_seconds, 55);
+  AgeLastFailure("ANA", 61);
+  EXPECT_TRUE(TryLogin("ANA", "Peña-2024 larga").accepted);
+  EXPECT_EQ(testing::CountRows("KVFFAL"), 0);  // the success cleared the count
+  EXPECT_EQ(TryLogin("ANA", "mala").wait_seconds, 0);
+
+  // A code no user has counts the same, so the wait says nothing of which codes exist.
+  for (int i = 0; i < kFreeLoginFailures; ++i) (void)TryLogin("NADIE", "mala");
+  EXPECT_GT(TryLogin("NADIE", "mala").wait_seconds, 25);
+}
+
+TEST(LoginDelay, GrowsFromHalfAMinuteToAQuarterOfAnHour) {
+  const long expected[][2] = {{0, 0}, {4, 0}, {5, 30}, {6, 60}, {7, 120}, {9, 480}, {10, 900}, {40, 900}, {100000, 900}};
+  for (const auto& e : expected) EXPECT_EQ(LoginDelay(e[0]), e[1]) << e[0];
+}
+
 TEST_F(Kvf77Test, UserContextAndFirstRun) {
   EXPECT_FALSE(HasUsers());
   EXPECT_FALSE(SetUserContext("ANA", "NOMINA"));

@@ -2,10 +2,12 @@
 
 #include <crypt.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
 #include "platform/data/errors.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/security/kvf77.h"
 #include "platform/suite/tables/security_tables.h"
@@ -100,6 +102,59 @@ bool CheckPassword(const std::string& user, const std::string& password) {
     return false;
   }
   return PasswordMatches(password, hash);
+}
+
+long LoginDelay(long failures) {
+  if (failures < kFreeLoginFailures) return 0;
+  long delay = 30;
+  for (long n = kFreeLoginFailures; n < failures && delay < 900; ++n) delay *= 2;
+  return std::min(delay, 900L);
+}
+
+LoginAnswer TryLogin(const std::string& user, const std::string& password) {
+  const std::string code = SecurityKey(user, 30);
+  auto seconds = [](Date d, Time t) {
+    return static_cast<long long>(d.day_number()) * 86400 + (t.IsSet() ? (t.clock_value() - 1) / 100 : 0);
+  };
+  const long long now = seconds(TODAY(), CLOCK());
+  bool opened = KVFFAL.Open() == 0;
+  long failures = 0;
+  if (opened && !CLIP(code).empty()) {
+    KVFFAL.Clear();
+    KVFFAL.USUARIO = code;
+    if (KVFFAL.TryFetch(KVFFAL.KVFFALLLAVE) == 0) {
+      failures = KVFFAL.FALLOS;
+      // A clock set back never shortens the wait below the whole delay.
+      long long since = std::max(0LL, now - seconds(KVFFAL.ULTIMO_DATE, KVFFAL.ULTIMO_TIME));
+      long long left = LoginDelay(failures) - since;
+      if (left > 0) {
+        KVFFAL.Close();
+        return LoginAnswer{false, static_cast<long>(left)};
+      }
+    }
+  }
+  LoginAnswer answer;
+  answer.accepted = CheckPassword(user, password);
+  if (opened && !CLIP(code).empty()) {
+    // Read again: another desk may have counted a failure meanwhile.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      KVFFAL.Clear();
+      KVFFAL.USUARIO = code;
+      bool kept = KVFFAL.TryFetch(KVFFAL.KVFFALLLAVE) == 0;
+      int rc = 0;
+      if (answer.accepted) {
+        rc = kept ? KVFFAL.TryDelete() : 0;
+      } else {
+        KVFFAL.FALLOS = (kept ? KVFFAL.FALLOS.value() : 0) + 1;
+        KVFFAL.ULTIMO_DATE = TODAY();
+        KVFFAL.ULTIMO_TIME = CLOCK();
+        rc = kept ? KVFFAL.TryUpdate() : KVFFAL.TryInsert();
+      }
+      if (rc == 0) break;
+    }
+  }
+  if (opened) KVFFAL.Close();
+  return answer;
 }
 
 }  // namespace kper

@@ -22,6 +22,26 @@ namespace kper {
 // so the answer's time does not tell which codes exist.
 [[nodiscard]] bool CheckPassword(const std::string& user, const std::string& password);
 
+// Repeated failures for one user code slow the tries that follow, across
+// restarts and desks: the count lives in the database (KVFFAL). After
+// kFreeLoginFailures failures in a row, a try is answered without looking at
+// the password until LoginDelay(failures) seconds have passed since the last
+// failure; a success clears the count. Codes that no user has are counted as
+// kept ones are, so the wait tells nothing about which codes exist.
+//
+//   LoginAnswer a = TryLogin("ana", "clave");
+//   a.accepted;        // the password is ANA's and she is active
+//   a.wait_seconds;    // > 0: refused unchecked; try again after that many seconds
+inline constexpr long kFreeLoginFailures = 5;
+struct LoginAnswer {
+  bool accepted = false;
+  long wait_seconds = 0;
+};
+[[nodiscard]] LoginAnswer TryLogin(const std::string& user, const std::string& password);
+// The wait after that many failures in a row: none up to kFreeLoginFailures,
+// then 30 seconds, doubling with each further failure up to 15 minutes.
+long LoginDelay(long failures);
+
 // The crypt hash of a password with a fresh random salt ("$y$..." or
 // "$6$..."); "" when the password cannot be hashed (empty, a NUL inside) or
 // the system offers neither method.

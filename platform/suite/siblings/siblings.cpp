@@ -5,19 +5,24 @@
 #include <mutex>
 #include <set>
 
+#include "frame/not_available.h"
 #include "frame/procedure_frame.h"
 #include "platform/classlib/browse.h"
 #include "platform/classlib/globals.h"
 #include "platform/data/registry.h"
 #include "platform/data/view.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/kdcm_calcdiasprueba.h"
+#include "platform/suite/tables/agreements.h"
 #include "platform/suite/tables/catalogs.h"
+#include "platform/suite/tables/documents.h"
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/employee_records.h"
+#include "platform/suite/tables/labour_history.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
@@ -135,7 +140,7 @@ class SiblingLookup : public ProcedureFrame {
     // Within the range its fields are constant: the list orders (and locates)
     // by the key's remaining components.
     data::View probe(table_);
-    probe.SetOrder(key);
+    probe.SetOrder(key, data::TextOrder::kSpanish);
     std::vector<data::OrderTerm> terms;
     for (std::size_t i = 0; i < probe.given_terms(); ++i) {
       const data::OrderTerm& t = probe.order()[i];
@@ -196,6 +201,39 @@ void AddLookup(const std::string& name, LookupDefinition definition) {
   WindowRegistry& r = Windows();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.lookups.insert(Key(name));
+}
+
+// A list of another library's rows for one employee or document, only to
+// look at: `prime` puts the values of the definition's range into the table's
+// buffer (from the globals or the arguments), and the list opens for viewing
+// whatever request its caller left.
+void AddReadOnlyList(const std::string& name, LookupDefinition definition,
+                     std::function<void(data::TableBuffer&, const SiblingArgs&)> prime) {
+  std::string label = definition.table;
+  AddLookup(name, definition);
+  SiblingWindow list = LookupWindow(name, std::move(definition));
+  AddWindow(name, [label, list, prime](const SiblingArgs& args) {
+    data::TableBuffer* table = data::Registry::Find(label);
+    if (table) {
+      table->Clear();
+      prime(*table, args);
+    }
+    GLOBALREQUEST = kViewRecord;
+    list(args);
+  });
+}
+
+// The employee the menu of his records works on.
+void PrimeEmployee(data::TableBuffer& table, const SiblingArgs&) {
+  table.SetValue(table.info().FieldIndex("EMPLEADO"), data::Value::Text(std::string(GLO.E_D.raw())));
+}
+
+// A window of another library of the suite that this installation does not
+// run: it says so, for the employee it was opened for.
+SiblingWindow ElsewhereWindow(std::string title, std::string text) {
+  return [title = std::move(title), text = std::move(text)](const SiblingArgs&) {
+    ShowNotAvailable(title, text, true);
+  };
 }
 
 // ---- the documents library's contract form and the tables library's dimension change
@@ -357,12 +395,80 @@ void RegisterSuiteWindows() {
     GLOBALRESPONSE = form.Run();
   });
   AddWindow("KTB3:WINCHGDTRV", [](const SiblingArgs&) {});
+
+  // The required documents' form and the labour history's motives: the
+  // documents of the contract type, and the values of the general table, the
+  // caller primed.
+  AddLookup("DCM:BRWDOB", {"Documentos por Tipo de Contrato", "DOB",
+                           {{"Documento", "DOCTO", "@s2"}, {"Tipo de Contrato", "TP_CONTR", "@s4"}}, "DOBLLAVE1",
+                           {"TP_CONTR"}});
+  AddLookup("GEN:BRWWAD", {"Valores de Tabla General", "WAD",
+                           {{"Código", "CODIGO", "@s40"}, {"Descripción", "DESCRIPCION", "@s60"}}, "WADLLAVE",
+                           {"TABLA"}});
+  // The employee's records that other libraries keep, opened from the menu
+  // of his records to be looked at.
+  AddReadOnlyList("KDCM:BRWECNC", {"Contratos de Trabajo", "ECNC",
+                                   {{"Tipo", "TP_CONTR", "@s4"}, {"Vencimiento", "F_VCMT_CONTR", "@d6."},
+                                    {"Código", "CODIGO", "@s20"}, {"Renovación", "NRO_RENOVACION", "@n3"},
+                                    {"Inicio", "F_INICIO", "@d6."}}, "ECNCLLAVE", {"EMPLEADO"}},
+                  PrimeEmployee);
+  AddReadOnlyList("KCNV:BRWEMPVCNV", {"Convenios del Empleado", "EMPV",
+                                      {{"Convenio", "CONVENIO", "@s10"}, {"Estado", "ESTADO", "@s1"},
+                                       {"Salario", "SALARIO", "@n15.2"}, {"Cargo", "CARGO", "@s20"}}, "EMPVLLAVE",
+                                      {"EMPLEADO"}},
+                  PrimeEmployee);
+  AddReadOnlyList("KCNV:BRWEMPVEMPZ", {"Convenios del Empleado por Detalle", "EMPZ",
+                                       {{"Convenio", "CONVENIO", "@s10"}, {"Estado", "ESTADO", "@s1"},
+                                        {"Salario", "SALARIO", "@n15.2"}, {"Fin", "F_FIN", "@d6."}}, "EMPZLLAVE",
+                                       {"EMPLEADO"}},
+                  PrimeEmployee);
+  // Called with "E" (a person who is an employee) and the identity document.
+  AddReadOnlyList("KGEN:BRWEDCT", {"Documentos de Identidad", "EDCT",
+                                   {{"Documento", "DOCTO_IDENT", "@s20"}, {"Clase", "CLASE_DOCTO", "@s6"},
+                                    {"Número", "NRO_DOCUMENTO", "@s20"}}, "EDCTLLAVE", {"DOCTO_IDENT"}},
+                  [](data::TableBuffer& table, const SiblingArgs& args) {
+                    std::string document = args.size() > 1 ? CLIP(args[1]) : std::string();
+                    table.SetValue(table.info().FieldIndex("DOCTO_IDENT"), data::Value::Text(Utf8ToCp1252(document)));
+                  });
+  AddWindow("DCM:CERTIFICADOS",
+            ElsewhereWindow("Impresión de Certificaciones",
+                            "Esta ventana pertenece a la biblioteca de documentos (KDCM) de la suite: las "
+                            "certificaciones del empleado se imprimen allí."));
+  AddWindow("KPGO:BRWEMPT",
+            ElsewhereWindow("Multiples Cuentas Bancarias",
+                            "Esta ventana pertenece a la biblioteca de pagos (KPGO) de la suite: las cuentas "
+                            "bancarias del empleado se llevan allí."));
+  AddWindow("IMG:IMAGENES",
+            ElsewhereWindow("Imagenes del Empleado",
+                            "Esta ventana pertenece a la biblioteca de imágenes (KIMG) de la suite: las imágenes "
+                            "del empleado se llevan allí."));
+  AddWindow("TB4:BRWESR",
+            ElsewhereWindow("Estudios Realizados",
+                            "Esta ventana pertenece a la biblioteca de tablas (KTB4) de la suite: los estudios del "
+                            "empleado se llevan allí."));
 }
 
 void EnsureSuiteWindows() {
   static std::once_flag once;
   std::call_once(once, RegisterSuiteWindows);
 }
+
+// The calls recorded so far go, and a window a caller replaced goes back to
+// the one the process started with (the first reset runs before any test does).
+const bool kSiblingsReset = AddStateReset([] {
+  {
+    std::lock_guard<std::mutex> lock(g_entries_mutex);
+    g_entries.clear();
+  }
+  EnsureSuiteWindows();
+  WindowRegistry& r = Windows();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  static const std::map<std::string, SiblingWindow> initial_windows = r.windows;
+  static const std::set<std::string> initial_lookups = r.lookups;
+  r.windows = initial_windows;
+  r.lookups = initial_lookups;
+  r.calls.clear();
+});
 
 }  // namespace
 

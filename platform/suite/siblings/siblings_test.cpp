@@ -10,6 +10,11 @@
 #include "platform/data/testing/test_database.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/security/testing/rights.h"
+#include "platform/suite/globals.h"
+#include "platform/suite/tables/agreements.h"
+#include "platform/suite/tables/documents.h"
+#include "platform/suite/tables/employee_records.h"
+#include "platform/suite/tables/labour_history.h"
 #include "platform/suite/tables/structure.h"
 #include "platform/ui/scripted_display.h"
 
@@ -195,6 +200,128 @@ TEST_F(SiblingsTest, TheStructureLookupShowsTheValuesOfThePrimedLevel) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(DTS.CODIGO.str(), "200");
   EXPECT_EQ(DTS.DESCRIPCION.str(), "Ventas");
+}
+
+// The employee's records that other libraries keep: each list shows only the
+// rows of the employee (or document) it was opened for, and only to look at.
+TEST_F(SiblingsTest, TheOtherLibrariesRecordListsShowOneEmployeesRowsWithoutAChoice) {
+  SecuritySetup().Admin("ADMIN");
+  for (const char* employee : {"1001", "1002"}) {
+    ECNC.Clear();
+    ECNC.EMPLEADO = employee;
+    ECNC.TP_CONTR = "FIJ";
+    ECNC.F_VCMT_CONTR = DATE(12, 31, 2025);
+    ECNC.CODIGO = std::string("C-") + employee;
+    ASSERT_EQ(ECNC.Insert(), 0) << ECNC.FileError();
+    EMPV.Clear();
+    EMPV.EMPLEADO = employee;
+    EMPV.CONVENIO = std::string("V") + employee;
+    ASSERT_EQ(EMPV.Insert(), 0) << EMPV.FileError();
+    EMPZ.Clear();
+    EMPZ.EMPLEADO = employee;
+    EMPZ.CONVENIO = std::string("Z") + employee;
+    ASSERT_EQ(EMPZ.Insert(), 0) << EMPZ.FileError();
+  }
+  for (const auto& [document, kind] : std::vector<std::pair<const char*, const char*>>{
+           {"79123456", "C"}, {"79123456", "P"}, {"52987654", "C"}}) {
+    EDCT.Clear();
+    EDCT.DOCTO_IDENT = document;
+    EDCT.CLASE_DOCTO = kind;
+    ASSERT_EQ(EDCT.Insert(), 0) << EDCT.FileError();
+  }
+  const struct {
+    const char* name;
+    const char* title;
+    SiblingArgs args;
+    const char* rows;
+  } cases[] = {
+      {"KDCM:BRWECNC", "Contratos de Trabajo", {}, "FIJ"},
+      {"KCNV:BRWEMPVCNV", "Convenios del Empleado", {}, "V1001"},
+      {"KCNV:BRWEMPVEMPZ", "Convenios del Empleado por Detalle", {}, "Z1001"},
+      {"KGEN:BRWEDCT", "Documentos de Identidad", {"E", "79123456 "}, "79123456,79123456"},
+  };
+  GLO.E_D = "1001";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDisplay d;
+    const std::string rows = c.rows;
+    d.In(c.title)
+        .ExpectState("?Select", "hidden")
+        .Check([&rows](ui::Window& w) { EXPECT_EQ(Codes(w), rows); })
+        .Press("?Close");
+    GLOBALREQUEST = kSelectRecord;
+    EXPECT_EQ(CallSibling(c.name, c.args), kRequestCancelled);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+}
+
+TEST_F(SiblingsTest, TheDocumentAndGeneralTableLookupsOfferTheContractTypeOrTableTheCallerPrimed) {
+  SecuritySetup().Admin("ADMIN");
+  for (const auto& [document, type] : std::vector<std::pair<const char*, const char*>>{
+           {"01", "IND"}, {"02", "IND"}, {"01", "FIJ"}}) {
+    DOB.Clear();
+    DOB.DOCTO = document;
+    DOB.TP_CONTR = type;
+    ASSERT_EQ(DOB.Insert(), 0) << DOB.FileError();
+  }
+  for (const auto& [table, code] : std::vector<std::pair<const char*, const char*>>{
+           {"MOTRET", "01"}, {"MOTRET", "02"}, {"OTRA", "01"}}) {
+    WAD.Clear();
+    WAD.TABLA = table;
+    WAD.CODIGO = code;
+    ASSERT_EQ(WAD.Insert(), 0) << WAD.FileError();
+  }
+  ScriptedDisplay d;
+  d.In("Documentos por Tipo de Contrato")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "01,02"); })
+      .ChooseRow("?Browse:1", 2)
+      .Press("?Select");
+  d.In("Valores de Tabla General")
+      .Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "01,02"); })
+      .ChooseRow("?Browse:1", 1)
+      .Press("?Select");
+  DOB.Clear();
+  DOB.TP_CONTR = "IND";
+  GLOBALREQUEST = kSelectRecord;
+  EXPECT_EQ(CallSibling("DCM:BRWDOB"), kRequestCompleted);
+  EXPECT_EQ(DOB.DOCTO.str(), "02");
+  WAD.Clear();
+  WAD.TABLA = "MOTRET";
+  WAD.CODIGO = "99";
+  GLOBALREQUEST = kSelectRecord;
+  EXPECT_EQ(CallSibling("GEN:BRWWAD"), kRequestCompleted);
+  EXPECT_EQ(WAD.TABLA.str() + "/" + WAD.CODIGO.str(), "MOTRET/01");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
+// The windows of other libraries that this installation does not run say so,
+// for the employee they were opened for.
+TEST_F(SiblingsTest, AWindowOfAnotherLibrarySaysWhereItBelongs) {
+  GLO.E_D = "1001";
+  const struct {
+    const char* name;
+    const char* title;
+    const char* library;
+  } cases[] = {
+      {"DCM:CERTIFICADOS", "Impresión de Certificaciones", "(KDCM)"},
+      {"KPGO:BRWEMPT", "Multiples Cuentas Bancarias", "(KPGO)"},
+      {"IMG:IMAGENES", "Imagenes del Empleado", "(KIMG)"},
+      {"TB4:BRWESR", "Estudios Realizados", "(KTB4)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDisplay d;
+    const std::string library = c.library;
+    d.In(c.title)
+        .Expect("?GLO:E_D", "1001")
+        .Check([&library](ui::Window& w) {
+          EXPECT_NE(w.Find("?TEXTO")->text.find("pertenece a la biblioteca"), std::string::npos);
+          EXPECT_NE(w.Find("?TEXTO")->text.find(library), std::string::npos);
+        })
+        .Press("?Close");
+    EXPECT_EQ(CallSibling(c.name), kRequestCancelled);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
 }
 
 }  // namespace

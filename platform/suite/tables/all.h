@@ -20,3 +20,6 @@
 #include "platform/suite/tables/hierarchy.h"
 #include "platform/suite/tables/rru.h"
 #include "platform/suite/tables/cia.h"
+#include "platform/suite/tables/documents.h"
+#include "platform/suite/tables/labour_history.h"
+#include "platform/suite/tables/emsp.h"

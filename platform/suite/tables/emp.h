@@ -152,10 +152,8 @@
   K(EMPLLAVE6, DUP, AREA)                \
   K(EMPLLAVE7, DUP, DOCTO_IDENT)
 
-// The list's header sort orders by the upper-cased surname and name: an index
-// on those expressions serves its pages.
-KPER_DECLARE_TABLE_WITH(EMP, 2265, [](::kper::data::TableInfo& t) {
-  t.expression_indexes.push_back({"UPPERNOMBRE", "UPPER(APELLIDO), UPPER(NOMBRE), EMPLEADO"});
-})
+// The list's header sort by surname and name orders as EMPLLAVE5 does in a
+// list (the Spanish collation ignores case): EMP_EMPLLAVE5_ES serves it.
+KPER_DECLARE_TABLE(EMP, 2265)
 KPER_DECLARE_BUFFER(EMP, EMP)
 KPER_DECLARE_BUFFER(EMP, A_EMP)

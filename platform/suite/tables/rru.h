@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/runtime/ascii_file.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 
 namespace kper {
@@ -74,6 +75,12 @@ class RRU_File {
   // Closes the file without counting a user off (before another program reads
   // it), and opens it again.
   void Suspend() { file_.Close(); }
+  // Closes the file for every user and empties the record.
+  void Release() {
+    file_.Close();
+    users_ = 0;
+    LINEA.Clear();
+  }
   [[nodiscard]] int Resume() { return users_ > 0 ? file_.Open() : kAsciiOk; }
 
   // Bytes on disk; -1 when the file is missing.
@@ -97,5 +104,6 @@ class RRU_File {
 
 // The thread's trace file.
 inline thread_local RRU_File RRU{".\\RRU.TXT"};
+inline const bool kper_reset_RRU = AddStateReset([] { RRU.Release(); });
 
 }  // namespace kper

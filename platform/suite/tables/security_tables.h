@@ -1,6 +1,7 @@
 // The security library's own tables: users (KVFUSR), rights per procedure for
 // a user or a group (KVFPRO), control rights (KVFSCC), table settings
-// (KVFSFL), field settings (KVFSFC) and the audit log (KVFLOG).
+// (KVFSFL), field settings (KVFSFC), the audit log (KVFLOG) and the failed
+// logins (KVFFAL).
 //
 // Names that identify a row (user codes, groups, applications, procedures,
 // controls, table labels) are kept in upper case as the runtime's UPPER writes
@@ -111,3 +112,13 @@ KPER_DECLARE_BUFFER(KVFSFC, KVFSFC)
   K(KVFLOGLLAVE1, DUP, ARCHIVO, FECHA, HORA)
 KPER_DECLARE_TABLE(KVFLOG, 1587)
 KPER_DECLARE_BUFFER(KVFLOG, KVFLOG)
+
+// KVFFAL: the failed logins in a row of a user code (any code typed at the
+// login, kept or not), and when the last one was. A success removes the row.
+#define KPER_KVFFAL_FIELDS(F)      \
+  F(USUARIO, CSTRING, 31)          \
+  F(FALLOS, LONG)                  \
+  F(ULTIMO, DATETIME)
+#define KPER_KVFFAL_KEYS(K) K(KVFFALLLAVE, UNIQUE, USUARIO)
+KPER_DECLARE_TABLE(KVFFAL, 43)
+KPER_DECLARE_BUFFER(KVFFAL, KVFFAL)

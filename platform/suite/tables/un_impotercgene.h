@@ -20,6 +20,7 @@
 #pragma once
 
 #include "platform/data/table_decl.h"
+#include "platform/runtime/state_reset.h"
 
 #define KPER_UN_IMPOTERCGENE_FIELDS(F)      \
   F(ITGOPERACION, STRING, 1)                \
@@ -109,3 +110,5 @@ KPER_DECLARE_TABLE(UN_IMPOTERCGENE, 5852)
 
 // The thread's buffer, outside the registry (see above).
 inline thread_local UN_IMPOTERCGENE_Table UN_IMPOTERCGENE{"UN_IMPOTERCGENE"};
+inline const bool kper_reset_UN_IMPOTERCGENE =
+    ::kper::AddStateReset([] { ::kper::data::ResetBuffer(UN_IMPOTERCGENE); });

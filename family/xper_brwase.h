@@ -1,0 +1,14 @@
+// XPER:BRWASE, "Asociaciones por Empleado": the associations the employee belongs to. The complementary-data menu opens it
+// for the current employee (EMP buffer, GLO.EMPLEADO, GLO.E_D, GLO.NOMBRE).
+//
+//   XPER_BRWASE();
+//   GLOBALRESPONSE;     // 2: nothing was changed
+//
+// Not built yet: the window says so and closes, changing nothing.
+#pragma once
+
+namespace kper {
+
+void XPER_BRWASE();
+
+}  // namespace kper

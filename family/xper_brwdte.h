@@ -1,0 +1,14 @@
+// XPER:BRWDTE, "Dotación": the employee's work-clothing allotments. The complementary-data menu opens it
+// for the current employee (EMP buffer, GLO.EMPLEADO, GLO.E_D, GLO.NOMBRE).
+//
+//   XPER_BRWDTE();
+//   GLOBALRESPONSE;     // 2: nothing was changed
+//
+// Not built yet: the window says so and closes, changing nothing.
+#pragma once
+
+namespace kper {
+
+void XPER_BRWDTE();
+
+}  // namespace kper

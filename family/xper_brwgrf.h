@@ -1,0 +1,14 @@
+// XPER:BRWGRF, "Grupo Familiar": the employee's family group and dependants. The complementary-data menu opens it
+// for the current employee (EMP buffer, GLO.EMPLEADO, GLO.E_D, GLO.NOMBRE).
+//
+//   XPER_BRWGRF();
+//   GLOBALRESPONSE;     // 2: nothing was changed
+//
+// Not built yet: the window says so and closes, changing nothing.
+#pragma once
+
+namespace kper {
+
+void XPER_BRWGRF();
+
+}  // namespace kper
