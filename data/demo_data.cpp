@@ -479,7 +479,7 @@ void LoadStructure() {
 void LoadSettings() {
   VSY.Clear();
   VSY.IDVSY = 1;
-  VSY.FACT_INTEGRAL = 0.7;
+  VSY.FACTOR_PREST = 0.7;
   VSY.REL_INTEGRAL = "INTEGRAL";
   VSY.REL_LEY50 = "LEY50";
   VSY.MNJ_VACACIONES = "E";
@@ -615,7 +615,10 @@ void FillEmployee(const Employee& e) {
   if (std::string(e.contract) == "OL") EMP.F_VCMT_CONTR = DATE(6, 30, 2026);
   if (apprentice) EMP.F_VCMT_CONTR = DATE(e.entry[1], e.entry[2], e.entry[0] + 2) - 1;
   EMP.GRUPO_RH = e.blood;
-  EMP.FACT_PREST = Integral(e.salary) ? 0.7 : 1.0;
+  // Only an integral salary carries a benefit factor, only the Law-50
+  // relation its date of change (from the seniority date).
+  EMP.FACT_PREST = Integral(e.salary) ? 0.7 : 0.0;
+  if (std::string(EMP.REL_LABORAL.str()) == "LEY50") EMP.FCH_L50 = EMP.F_ANTIGUEDAD;
   EMP.JORNADA = "C";
   EMP.CLASE_VAC = "1";
   EMP.CDG_CCF = e.ccf;
@@ -732,6 +735,121 @@ void AddDerivedEmployee() {
   Add(EMP);
 }
 
+// The rest of the organisation the employee form checks: a level kept per
+// company (the regional division), the groups of each cost centre with the
+// hierarchy that admits them (a cost centre with one group fills it), the
+// employees placed in both, and the definitive liquidations of two retired
+// employees (one not authorised yet).
+void LoadHierarchyAndSettlements() {
+  DTR.Clear();
+  DTR.CLASIFICA = "Division";
+  DTR.INDICE = "DIVISION";
+  DTR.DESCRIPCION = "División regional";
+  DTR.IND_CIA = 1;
+  Add(DTR);
+  DTR.Clear();
+  DTR.CLASIFICA = "Grupo";
+  DTR.INDICE = "GRUPO";
+  DTR.DESCRIPCION = "Grupo de trabajo";
+  DTR.IND_CIA = 0;
+  Add(DTR);
+  struct Level {
+    const char *name, *field, *prompt;
+    short order;
+  };
+  for (const Level& l : {Level{"Division", "EMP.DIVISION", "División regional", 5},
+                         Level{"Grupo", "EMP.GRUPO", "Grupo de trabajo", 6}}) {
+    DTRT.Clear();
+    DTRT.TABLA = "EMP";
+    DTRT.CLASIFICA = l.name;
+    DTRT.CAMPO = l.field;
+    DTRT.PROMPT = l.prompt;
+    DTRT.ORDEN = l.order;
+    DTRT.SELECCION = 1;
+    Add(DTRT);
+  }
+  struct Division {
+    const char *code, *text, *city;
+  };
+  constexpr Division kDivisions[] = {{"BOG", "Regional Bogotá", "11001"},   {"ANT", "Regional Antioquia", "05001"},
+                                     {"OCC", "Regional Occidente", "76001"}, {"CAR", "Regional Caribe", "08001"},
+                                     {"ORI", "Regional Oriente", "68001"}};
+  for (const Division& d : kDivisions) {
+    DTX.Clear();
+    DTX.COMPANIA = kCompany;
+    DTX.INDICE = "DIVISION";
+    DTX.CODIGO = d.code;
+    DTX.DESCRIPCION = d.text;
+    Add(DTX);
+  }
+  struct Group {
+    const char *ccosto, *code, *text;
+  };
+  constexpr Group kGroups[] = {{"1000", "ADM", "Administración y finanzas"}, {"2000", "ENS", "Ensamble"},
+                               {"2000", "EMQ", "Empaque"},                   {"3000", "VEN", "Fuerza de ventas"},
+                               {"4000", "DES", "Desarrollo"},                {"4000", "SOP", "Soporte"}};
+  for (const Group& g : kGroups) {
+    DTS.Clear();
+    DTS.INDICE = "GRUPO";
+    DTS.CODIGO = g.code;
+    DTS.DESCRIPCION = g.text;
+    Add(DTS);
+    DTUP.Clear();
+    DTUP.COMPANIA = kCompany;
+    DTUP.INDICEPAPA = "CCOSTO";
+    DTUP.CODIGOPAPA = g.ccosto;
+    DTUP.INDICEHIJO = "GRUPO";
+    DTUP.CODIGOHIJO = g.code;
+    Add(DTUP);
+  }
+  for (const char* level : {"CCOSTO", "DPTO", "AREA", "GRUPO", "DIVISION"}) {
+    TRC.Clear();
+    TRC.COMPANIA = kCompany;
+    TRC.INDICE = level;
+    TRC.INDJERARQUIA = std::string(level) == "CCOSTO" ? "1" : "0";
+    Add(TRC);
+  }
+  // Each employee in the division of his city (Bogotá's around it too) and in
+  // a group his cost centre admits.
+  auto place = [&](const std::string& code, const std::string& city, const std::string& ccosto,
+                   const std::string& oficio) {
+    EMP.Clear();
+    EMP.EMPLEADO = code;
+    if (EMP.TryFetch(EMP.EMPLLAVE) != 0) throw Refused("EMP " + code + ": " + EMP.FileError());
+    std::string division = "BOG";
+    for (const Division& d : kDivisions)
+      if (city == d.city) division = d.code;
+    EMP.DIVISION = division;
+    std::string group;
+    for (const Group& g : kGroups)
+      if (ccosto == g.ccosto && group.empty()) group = g.code;
+    if (ccosto == "2000" && oficio == "OPEPRO") group = "EMQ";
+    if (ccosto == "4000" && oficio == "APREND") group = "SOP";
+    EMP.GRUPO = group;
+    if (EMP.TryUpdate() != 0) throw Refused("EMP " + code + ": " + EMP.FileError());
+  };
+  for (const Employee& e : kStaff) {
+    place(e.code, e.city, e.ccosto, e.oficio);
+    if (std::string(e.code) == kDerivedPrincipal) place(kDerivedEmployee, e.city, e.ccosto, e.oficio);
+  }
+  struct Settlement {
+    const char* employee;
+    int date[3];
+    const char* state;  // "2", "D" and "X": authorised; any other: not yet
+  };
+  constexpr Settlement kSettlements[] = {{"1028", {2025, 1, 10}, "P"}, {"1030", {2023, 7, 10}, "2"}};
+  long id = 0;
+  for (const Settlement& l : kSettlements) {
+    LQE.Clear();
+    LQE.IDLQE = ++id;
+    LQE.EMPLEADO = l.employee;
+    LQE.F_LIQUIDACION = D(l.date);
+    LQE.ESTADO = l.state;
+    LQE.INDICADOR = "D";
+    Add(LQE);
+  }
+}
+
 }  // namespace
 
 // ---- the employee's documents, labour history and fund report
@@ -830,6 +948,7 @@ bool InsertDemoData(std::string* error) {
     LoadSettings();
     for (const Employee& e : kStaff) AddEmployeeWithHistory(e);
     AddDerivedEmployee();
+    LoadHierarchyAndSettlements();
     LoadEmployeeRecords();
   } catch (const Refused& r) {
     if (error) *error = r.what();

@@ -102,6 +102,15 @@ TEST_F(DemoDataTest, EveryCodeOfAnEmployeeIsInItsCatalogue) {
       {"cost centre level", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = 'CCOSTO' AND "
                             "DTS.CODIGO = EMP.CCOSTO)"},
       {"area level", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = 'AREA' AND DTS.CODIGO = EMP.AREA)"},
+      {"division of the company", "EMP WHERE NOT EXISTS (SELECT 1 FROM DTX WHERE DTX.COMPANIA = EMP.COMPANIA AND "
+                                  "DTX.INDICE = 'DIVISION' AND DTX.CODIGO = EMP.DIVISION)"},
+      {"group admitted under the cost centre",
+       "EMP WHERE NOT EXISTS (SELECT 1 FROM DTUP WHERE DTUP.COMPANIA = EMP.COMPANIA AND DTUP.INDICEPAPA = 'CCOSTO' "
+       "AND DTUP.CODIGOPAPA = EMP.CCOSTO AND DTUP.INDICEHIJO = 'GRUPO' AND DTUP.CODIGOHIJO = EMP.GRUPO)"},
+      {"group level", "DTUP WHERE NOT EXISTS (SELECT 1 FROM DTS WHERE DTS.INDICE = DTUP.INDICEHIJO AND "
+                      "DTS.CODIGO = DTUP.CODIGOHIJO)"},
+      {"Law-50 date", "EMP WHERE REL_LABORAL = 'LEY50' AND FCH_L50 IS NULL"},
+      {"benefit factor outside integral salary", "EMP WHERE REL_LABORAL <> 'INTEGRAL' AND FACT_PREST <> 0"},
       {"salary motive", "HSL WHERE NOT EXISTS (SELECT 1 FROM TMT WHERE TMT.COD_MOTIVO = HSL.COD_MOTIVO)"},
       {"identity document", "EMP WHERE NOT EXISTS (SELECT 1 FROM EDCT WHERE EDCT.DOCTO_IDENT = EMP.DOCTO_IDENT)"},
   };
@@ -115,6 +124,18 @@ TEST_F(DemoDataTest, EveryCodeOfAnEmployeeIsInItsCatalogue) {
 
 TEST_F(DemoDataTest, SettingsRowsAndParametersAreThereAtTheirDefaults) {
   Load();
+  // The hierarchy: a cost centre with one group and one with two, under a level of the hierarchy.
+  EXPECT_EQ(CountRows("TRC WHERE INDICE = 'CCOSTO' AND INDJERARQUIA = '1'"), 1);
+  EXPECT_EQ(CountRows("DTUP WHERE CODIGOPAPA = '1000'"), 1);
+  EXPECT_EQ(CountRows("DTUP WHERE CODIGOPAPA = '2000'"), 2);
+  EXPECT_EQ(CountRows("DTRT WHERE TABLA = 'EMP' AND SELECCION = 1"), 6);
+  EXPECT_EQ(CountRows("DTR WHERE CLASIFICA = 'Division' AND IND_CIA = 1"), 1);
+  // A retired employee whose definitive liquidation is not authorised, and one whose is.
+  EXPECT_EQ(CountRows("LQE WHERE ESTADO NOT IN ('2','D','X') AND EXISTS (SELECT 1 FROM EMP WHERE "
+                      "EMP.EMPLEADO = LQE.EMPLEADO AND EMP.ESTADO = 'R')"),
+            1);
+  EXPECT_EQ(CountRows("LQE WHERE ESTADO = '2'"), 1);
+  EXPECT_EQ(CountRows("VSY WHERE FACTOR_PREST > 0"), 1);
   EXPECT_EQ(CountRows("VSY WHERE MNJ_VACACIONES <> ' '"), 1);
   EXPECT_EQ(CountRows("VSY WHERE REL_LEY50 = 'LEY50' AND REL_INTEGRAL = 'INTEGRAL'"), 1);
   EXPECT_GT(CountRows("VSV"), 40);

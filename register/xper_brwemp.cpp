@@ -20,6 +20,7 @@
 #include "platform/ui/keycodes.h"
 #include "platform/ui/message.h"
 #include "register/employee_post_update.h"
+#include "register/structure_fields.h"
 #include "register/xper_frmemp.h"
 #include "register/xpre_mnudatos.h"
 #include "state_changes/xpre_wnnov.h"
@@ -171,39 +172,6 @@ ui::UseVar TabVariable(int tab) {
     case 7: return EMP.AREA;
     case 8: return EMP.DOCTO_IDENT;
     default: return EMP.EMPLEADO;
-  }
-}
-
-// The admitted pairs of the organisational hierarchy, loaded once per process
-// into GLO.QDTUP for the employee form.
-void LoadOrgHierarchyQueue() {
-  if (GLO.QDTUP.Records() > 0) return;
-  GLO.QDTUP.Free();
-  const std::string statement =
-      "SELECT DTUP.INDICEPAPA,DTUP.CODIGOPAPA,DTUP.INDICEHIJO,DTUP.CODIGOHIJO,TRC.COMPANIA FROM DTUP,TRC  WHERE "
-      "TRC.COMPANIA = DTUP.COMPANIA    AND  TRC.INDICE   = DTUP.INDICEPAPA  AND  TRC.INDJERARQUIA = '1' ORDER BY "
-      "DTUP.INDICEPAPA,DTUP.CODIGOPAPA,DTUP.INDICEHIJO";
-  if (WDUM.SQL(statement) != 0) {
-    ui::MESSAGE(WDUM.FileError());
-    if (ui::HasDisplay()) ui::CurrentDisplay().SetClipboard(statement);
-    ui::MESSAGE(statement);
-  }
-  auto by_pair = [](const QdtupRow& a, const QdtupRow& b) {
-    for (auto field : {&QdtupRow::INDICEPAPA, &QdtupRow::CODIGOPAPA, &QdtupRow::INDICEHIJO}) {
-      int c = CompareText((a.*field).raw(), (b.*field).raw());
-      if (c != 0) return c < 0;
-    }
-    return false;
-  };
-  while (WDUM.Next() == 0) {
-    QdtupRow& row = GLO.QDTUP;
-    row = QdtupRow();
-    row.INDICEPAPA = CLIP(WDUM.CAMPO1.str());
-    row.CODIGOPAPA = CLIP(WDUM.CAMPO2.str());
-    row.INDICEHIJO = CLIP(WDUM.CAMPO3.str());
-    row.CODIGOHIJO = CLIP(WDUM.CAMPO4.str());
-    row.COMPANIA = CLIP(WDUM.CAMPO5.str());
-    GLO.QDTUP.AddSorted(by_pair);
   }
 }
 

@@ -55,6 +55,7 @@ class BrwEmpTest : public testing::FrmEmpTest {
     EMP.COMPANIA = company;
     EMP.ESTADO = state;
     EMP.OFICIO = "25";
+    EMP.CLASE_VAC = "G";  // each employee has his vacation class (the settings say "E")
     ASSERT_EQ(EMP.Update(), 0);
   }
   // The codes the list shows, in its order.
@@ -479,7 +480,11 @@ TEST_F(BrwEmpTest, AnInsertThroughTheFormRunsThePostUpdateSequence) {
       .Type("?EMP:F_INGRESO", "05.03.2024")
       .Type("?EMP:CIUDAD", "11001");
   ChoosePayroll(d);
-  d.In(kForm).Type("?EMP:TP_CONTR", "FI").Type("?EMP:F_VCMT_CONTR", "04.03.2025").Press("?OK");
+  d.In(kForm)
+      .Type("?EMP:TP_CONTR", "FI")
+      .Type("?EMP:F_VCMT_CONTR", "04.03.2025")
+      .Type("?EMP:CLASE_VAC", "G")  // each employee has his vacation class
+      .Press("?OK");
   d.In("Contrato de Trabajo").Press("?OK");  // the contract check offers the first contract
   d.AnswerMessage(ui::kButtonOk, "Empleado sin sueldo 0007");
   d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");

@@ -45,13 +45,17 @@ const bool kHistoryRecordReset = AddStateReset([] { EmployeeHistoryRecord().clea
 
 // ---- the window
 
-EmployeeForm::EmployeeForm(std::string mode) : ProcedureFrame(window_), EmployeeFormMode(std::move(mode)) {
+EmployeeForm::EmployeeForm(std::string mode)
+    : ProcedureFrame(window_),
+      EmployeeFormMode(std::move(mode)),
+      structure_(*this, EMP, kEmployeeStructureFields, kEmployeeDescriptionOrder) {
   DSCNACE.Clear();
   DSCCIUDAD.Clear();
   DSCBARRIO.Clear();
   DESCALOHA.Clear();
   SavedContractType.Clear();
   DeclareWindow();
+  ResolveLayoutControls();
   DeclareCodedFields();
   DeclareStructureFields();
   DeclareSecurityLists();
@@ -74,7 +78,7 @@ EmployeeForm::EmployeeForm(std::string mode) : ProcedureFrame(window_), Employee
   for (data::TableBuffer* t : std::initializer_list<data::TableBuffer*>{
            &A_EMP, &BCO, &BRR, &CCF, &CNM, &CNS, &CTB, &DVT, &HOR, &OFN, &PFS, &REL, &TCOT, &TUR, &TVA, &VSV,
            &CIU, &DCT, &HSL, &NOM, &DEP, &VEP, &EMV, &OFI, &BCT, &BCU, &DTR, &TRC, &DTS, &DTX, &DTUP, &RSI,
-           &TNM, &EMPV, &FPF, &EMPZ})
+           &TNM, &EMPV, &FPF, &EMPZ, &VSY, &LQE, &WDUM})
     UseTable(*t);
 
   // The windows the form opens by number.
@@ -195,6 +199,8 @@ void EmployeeForm::DeclareWindow() {
   entry(g3, "?EMP:DIAS_PRUEBA", "Días Per. Prueba :", EMP.DIAS_PRUEBA, "@n3");
   f_vcmt_contr_ = entry(g3, "?EMP:F_VCMT_CONTR", "Vencimiento :", EMP.F_VCMT_CONTR, date);
   button111_ = calendar(g3, "?BUTTON111");
+  // The structure fields: entry, lookup button and, beside them, the
+  // description the structure engine keeps.
   struct Org {
     const char* field;
     const char* prompt;
@@ -202,34 +208,29 @@ void EmployeeForm::DeclareWindow() {
     const char* picture;
     const char* button;
     const char* display;
-    std::string* text;
     const char* display_picture;
   };
   const Org orgs[] = {
-      {"DIVISION", "Division :", EMP.DIVISION, "@s20", "?BUTTON20", "?LOC:DIVISION", &loc_division_, "@s55"},
-      {"DPTO", "Departamento :", EMP.DPTO, "@s12", "?BUTTON45", "?LOC:DPTO", &loc_dpto_, "@s55"},
-      {"CCOSTO", "Centro de Costo :", EMP.CCOSTO, "@s20", "?BUTTON44", "?LOC:CCOSTO", &loc_ccosto_, "@s55"},
-      {"PROYECTO", "Proyecto :", EMP.PROYECTO, "@s20", "?BUTTON22", "?LOC:PROYECTO", &loc_proyecto_, "@s55"},
-      {"AREA", "Area :", EMP.AREA, "@s12", "?BUTTON46", "?LOC:AREA", &loc_area_, "@s55"},
-      {"OFICIO", "Oficio :", EMP.OFICIO, "@s12", "?CALLLOOKUP:24", "?LOC:OFICIO", &loc_oficio_, "@s55"},
-      {"UBICACION", "Ubicación Geografica :", EMP.UBICACION, "@s16", "?BUTTON13", "?LOC:EMPUBICACION",
-       &loc_ubicacion_, "@s60"},
-      {"NIVEL", "        Nivel :", EMP.NIVEL, "@s16", "?BUTTON16", "?LOC:EMPNIVEL", &loc_nivel_, "@s60"},
-      {"GRUPO", "        Grupo :", EMP.GRUPO, "@s16", "?BUTTON14", "?LOC:EMPGRUPO", &loc_grupo_, "@s60"},
-      {"SUBGRUPO", "Subgrupo :", EMP.SUBGRUPO, "@s16", "?BUTTON15", "?LOC:EMPSUBGRUPO", &loc_subgrupo_, "@s60"},
-      {"SECCION", "Seccion :", EMP.SECCION, "@s16", "?BUTTON48", "?LOC:SECCION", &loc_seccion_, "@s55"},
-      {"SUC_CIA", "Sucursal :", EMP.SUC_CIA, "@s16", "?BUTTON47", "?LOC:SUCURSAL", &loc_sucursal_, "@s55"},
-      {"CLASE_EMP", "Clase de Empleado :", EMP.CLASE_EMP, "@s20", "?BUTTON19", "?LOC:CLASE_EMP", &loc_clase_emp_,
-       "@s55"},
-      {"SUBDIVISION", "Subdivision :", EMP.SUBDIVISION, "@s20", "?BUTTON21", "?LOC:SUBDIVISION", &loc_subdivision_,
-       "@s55"},
-      {"PRODUCTO", "         Producto", EMP.PRODUCTO, "@s16", "?BTNPRODUCTO", "?LOC:PRODUCTO", &loc_producto_,
-       "@s55"},
+      {"DIVISION", "Division :", EMP.DIVISION, "@s20", "?BUTTON20", "?LOC:DIVISION", "@s55"},
+      {"DPTO", "Departamento :", EMP.DPTO, "@s12", "?BUTTON45", "?LOC:DPTO", "@s55"},
+      {"CCOSTO", "Centro de Costo :", EMP.CCOSTO, "@s20", "?BUTTON44", "?LOC:CCOSTO", "@s55"},
+      {"PROYECTO", "Proyecto :", EMP.PROYECTO, "@s20", "?BUTTON22", "?LOC:PROYECTO", "@s55"},
+      {"AREA", "Area :", EMP.AREA, "@s12", "?BUTTON46", "?LOC:AREA", "@s55"},
+      {"OFICIO", "Oficio :", EMP.OFICIO, "@s12", "?CALLLOOKUP:24", "?LOC:OFICIO", "@s55"},
+      {"UBICACION", "Ubicación Geografica :", EMP.UBICACION, "@s16", "?BUTTON13", "?LOC:EMPUBICACION", "@s60"},
+      {"NIVEL", "        Nivel :", EMP.NIVEL, "@s16", "?BUTTON16", "?LOC:EMPNIVEL", "@s60"},
+      {"GRUPO", "        Grupo :", EMP.GRUPO, "@s16", "?BUTTON14", "?LOC:EMPGRUPO", "@s60"},
+      {"SUBGRUPO", "Subgrupo :", EMP.SUBGRUPO, "@s16", "?BUTTON15", "?LOC:EMPSUBGRUPO", "@s60"},
+      {"SECCION", "Seccion :", EMP.SECCION, "@s16", "?BUTTON48", "?LOC:SECCION", "@s55"},
+      {"SUC_CIA", "Sucursal :", EMP.SUC_CIA, "@s16", "?BUTTON47", "?LOC:SUCURSAL", "@s55"},
+      {"CLASE_EMP", "Clase de Empleado :", EMP.CLASE_EMP, "@s20", "?BUTTON19", "?LOC:CLASE_EMP", "@s55"},
+      {"SUBDIVISION", "Subdivision :", EMP.SUBDIVISION, "@s20", "?BUTTON21", "?LOC:SUBDIVISION", "@s55"},
+      {"PRODUCTO", "         Producto", EMP.PRODUCTO, "@s16", "?BTNPRODUCTO", "?LOC:PRODUCTO", "@s55"},
   };
   for (const Org& o : orgs) {
     entry(t, std::string("?EMP:") + o.field, o.prompt, o.var, o.picture);
     lookup(t, o.button);
-    w.AddString(o.display, *o.text, o.display_picture, t);
+    w.AddString(o.display, structure_.DescriptionOf(o.display), o.display_picture, t);
   }
   entry(t, "?EMP:JEFE_INMEDIATO", "Jefe Inmediato", EMP.JEFE_INMEDIATO, "@s20");
   lookup(t, "?CALLLOOKUP:5");
@@ -251,35 +252,35 @@ void EmployeeForm::DeclareWindow() {
   lookup(t, "?CALLLOOKUP:18");
   entry(t, "?EMP:HORARIO", "Horario:", EMP.HORARIO, "@s2");
   lookup(t, "?CALLLOOKUP:19");
-  entry(t, "?EMP:CLASE_VAC", "Clase de Vacaciones :", EMP.CLASE_VAC, "@s2");
-  lookup(t, "?CALLLOOKUP:15");
+  clase_vac_ = entry(t, "?EMP:CLASE_VAC", "Clase de Vacaciones :", EMP.CLASE_VAC, "@s2");
+  lookup15_ = lookup(t, "?CALLLOOKUP:15");
   entry(t, "?EMP:FINGRVAC", "Ingreso a Vacaciones :", EMP.FINGRVAC, date);
   button112_ = calendar(t, "?BUTTON112");
   entry(t, "?EMP:REL_LABORAL", "Relación Laboral :", EMP.REL_LABORAL, "@s12");
   lookup(t, "?CALLLOOKUP:14");
-  entry(t, "?EMP:FCH_L50", "Fecha Cambio Ley 50 :", EMP.FCH_L50, date);
-  calendar(t, "?BUTTON101");
+  fch_l50_ = entry(t, "?EMP:FCH_L50", "Fecha Cambio Ley 50 :", EMP.FCH_L50, date);
+  button101_ = calendar(t, "?BUTTON101");
   entry(t, "?EMP:REL_SINDICAL", "Relación Sindical :", EMP.REL_SINDICAL, "@s12");
   lookup(t, "?CALLLOOKUP:11");
-  entry(t, "?EMP:FACT_PREST", "Factor Prestacional :", EMP.FACT_PREST, "@n6.2");
+  fact_prest_ = entry(t, "?EMP:FACT_PREST", "Factor Prestacional :", EMP.FACT_PREST, "@n6.2");
   jornada_ = w.AddOption("?EMP:JORNADA", "Jornada", EMP.JORNADA, t);
   w.AddRadio("?EMP:JORNADA:RADIO1", "Completa", "C", jornada_);
   w.AddRadio("?EMP:JORNADA:RADIO2", "Parcial", "P", jornada_);
-  entry(t, "?EMP:N_HRS_P", " Horas Por Jornada :", EMP.N_HRS_P, "@n6.2");
+  n_hrs_p_ = entry(t, "?EMP:N_HRS_P", " Horas Por Jornada :", EMP.N_HRS_P, "@n6.2");
   int g4 = w.AddGroup("?GROUP4", "Retención en la Fuente ", t);
   entry(g4, "?EMP:PROCEDIMTO", "Procedimiento :", EMP.PROCEDIMTO, "@s1");
   entry(g4, "?EMP:PORC_RFTE", "Porcentaje :", EMP.PORC_RFTE, "@n6.2");
 
   // Tab 5, "Del Pago".
   t = tab_[5];
-  entry(t, "?EMP:FORMAPAGO", "Forma pago :", EMP.FORMAPAGO, "@s16");
+  formapago_ = entry(t, "?EMP:FORMAPAGO", "Forma pago :", EMP.FORMAPAGO, "@s16");
   lookup(t, "?CALLLOOKUP:20");
-  int g5 = w.AddGroup("?GROUP5", "Del Empleado ", t);
+  int g5 = group5_ = w.AddGroup("?GROUP5", "Del Empleado ", t);
   banco_ = entry(g5, "?EMP:BANCO", "Banco :", EMP.BANCO, "@s2");
   lookup(g5, "?CALLLOOKUP:21");
   entry(g5, "?EMP:SUCURSAL", "Sucursal :", EMP.SUCURSAL, "@s2");
   cta_bco_ = entry(g5, "?EMP:CTA_BCO", "Cuenta Banco :", EMP.CTA_BCO, "@s20");
-  int g6 = w.AddGroup("?GROUP6", "De la Empresa ", t);
+  int g6 = group6_ = w.AddGroup("?GROUP6", "De la Empresa ", t);
   banco_g_ = entry(g6, "?EMP:BANCO_G", "Banco :", EMP.BANCO_G, "@s2");
   lookup(g6, "?CALLLOOKUP:22");
   entry(g6, "?EMP:SUCURSAL_G", "Sucursal :", EMP.SUCURSAL_G, "@s2");

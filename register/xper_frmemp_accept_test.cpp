@@ -27,13 +27,22 @@ const char* kForm = "Registro de Empleados";
 
 // ---- coded fields
 
+// What a field needs before the clerk can reach it.
+enum class Needs {
+  kNothing,
+  kAloha,          // the Aloha profile shows only with its switch on
+  kVacationClass,  // the vacation class only where each employee has one
+  kBankForm,       // the employee's bank only for a payment form into an account
+  kChequeForm,     // the company's bank for the installation's cheque form
+};
+
 struct LookupCase {
   const char* entry;
   const char* button;
   const char* window;   // the lookup's title
   const char* missing;  // a code its table does not hold
   const char* chosen;   // the field after choosing the lookup's first row
-  bool aloha = false;   // the Aloha profile shows only with its switch on
+  Needs needs = Needs::kNothing;
 };
 
 void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.entry; }
@@ -46,9 +55,21 @@ class FrmEmpLookupTest : public FrmEmpTest, public ::testing::WithParamInterface
 TEST_P(FrmEmpLookupTest, AMissingCodeOpensTheLookupAndTheButtonChooses) {
   const LookupCase& c = GetParam();
   SecuritySetup().Admin("ADMIN");
-  if (c.aloha) Parameter("Emp:CodigoAloha", "S");
+  if (c.needs == Needs::kAloha) Parameter("Emp:CodigoAloha", "S");
+  if (c.needs == Needs::kVacationClass) VSY.MNJ_VACACIONES = "E";
+  if (c.needs == Needs::kChequeForm) {
+    Parameter("Emp:Bco_Cheques", "S");
+    Parameter("Emp:FPG_Cheques", "EF");
+  }
+  if (c.needs == Needs::kBankForm) {
+    BCU.Clear();  // the bank as a whole, for an employee without a branch
+    BCU.BANCO = "07";
+    Put(BCU);
+  }
   AddEmployee("0001", "111");  // the only employee the superior's lookup offers
   ScriptedDisplay d;
+  if (c.needs == Needs::kBankForm) d.In(kForm).Type("?EMP:FORMAPAGO", "TR");
+  if (c.needs == Needs::kChequeForm) d.In(kForm).Type("?EMP:FORMAPAGO", "EF");
   d.In(kForm).Type(c.entry, c.missing);
   d.In(c.window).Press("?Close");
   d.In(kForm)
@@ -70,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"?EMP:CIUDAD", "?CALLLOOKUP", "Ciudades", "99999", "11001"},
         LookupCase{"?EMP:CIUDAD_TRABAJA", "?CALLLOOKUP:10", "Ciudades", "99999", "11001"},
         LookupCase{"?EMP:TIPO_COTIZANTE", "?CALLLOOKUP:6", "Tipos de Cotizante", "99", "01"},
-        LookupCase{"?EMP:TERCERO", "?CALLLOOKUP:17", "Perfiles Aloha", "NADIE", "MESERO", true},
+        LookupCase{"?EMP:TERCERO", "?CALLLOOKUP:17", "Perfiles Aloha", "NADIE", "MESERO", Needs::kAloha},
         LookupCase{"?EMP:IDPROFESION", "?CALLLOOKUP:8", "Profesiones", "77", "12"},
         LookupCase{"?EMP:TP_CONTR", "?CALLLOOKUP:13", "Tipos de Contrato", "ZZ", "FI"},
         LookupCase{"?EMP:JEFE_INMEDIATO", "?CALLLOOKUP:5", "Empleados", "9999", "0001"},
@@ -78,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"?EMP:TIPO_NOM", "?CALLLOOKUP:7", "Nóminas", "Z", "Q"},
         LookupCase{"?EMP:TURNO", "?CALLLOOKUP:18", "Turnos", "Z", "D"},
         LookupCase{"?EMP:HORARIO", "?CALLLOOKUP:19", "Horarios", "Z", "N"},
-        LookupCase{"?EMP:CLASE_VAC", "?CALLLOOKUP:15", "Clases de Vacaciones", "Z", "G"},
+        LookupCase{"?EMP:CLASE_VAC", "?CALLLOOKUP:15", "Clases de Vacaciones", "Z", "G", Needs::kVacationClass},
         LookupCase{"?EMP:REL_LABORAL", "?CALLLOOKUP:14", "Relaciones Laborales", "ZZ", "L50"},
         LookupCase{"?EMP:REL_SINDICAL", "?CALLLOOKUP:11", "Relaciones Sindicales", "ZZ", "NS"},
         LookupCase{"?EMP:FORMAPAGO", "?CALLLOOKUP:20", "Formas de Pago", "ZZ", "EF"},
-        LookupCase{"?EMP:BANCO", "?CALLLOOKUP:21", "Bancos", "99", "07"},
-        LookupCase{"?EMP:BANCO_G", "?CALLLOOKUP:22", "Bancos", "99", "07"},
+        LookupCase{"?EMP:BANCO", "?CALLLOOKUP:21", "Bancos", "99", "07", Needs::kBankForm},
+        LookupCase{"?EMP:BANCO_G", "?CALLLOOKUP:22", "Bancos", "99", "07", Needs::kChequeForm},
         LookupCase{"?EMP:CCOSTO", "?BUTTON44", "Valores de la Estructura", "999", "100"},
         LookupCase{"?EMP:DIVISION", "?BUTTON20", "Valores de la Estructura por Compañía", "ZZZ", "ADM"},
         LookupCase{"?EMP:OFICIO", "?CALLLOOKUP:24", "Oficios", "99", "25"}),
@@ -147,8 +168,11 @@ TEST_F(FrmEmpTest, TheSalaryLookupOffersOnlyThisEmployeesRows) {
 
 TEST_F(FrmEmpTest, PayrollDefaultsFillOnlyTheCompanyBankLeftBlank) {
   SecuritySetup().Admin("ADMIN");
+  Parameter("Emp:Bco_Cheques", "S");  // paid by cheque from the company's bank
+  Parameter("Emp:FPG_Cheques", "EF");
   ScriptedDisplay d;
   d.In(kForm)
+      .Type("?EMP:FORMAPAGO", "EF")
       .Type("?EMP:BANCO_G", "07")
       .Type("?EMP:CTA_BCO_G", "555");
   ChoosePayroll(d);
@@ -278,6 +302,7 @@ TEST_F(FrmEmpTest, TheDuplicateCheckDoesNotRunAgainWhenTheFormIsCompleted) {
     ScriptedDisplay d;
     d.In(kForm).Type("?EMP:EMPLEADO", "0002").Type("?EMP:DOCTO_IDENT", "111");
     d.AnswerMessage(ui::kButtonOk, "Documento de Identiad Ya Existe");
+    d.In(kForm).Type("?EMP:F_INGRESO", "01.03.2024");
     ChoosePayroll(d);
     d.In(kForm).Press("?OK");
     EXPECT_EQ(Open(kInsertRecord), kRequestCompleted);
@@ -289,6 +314,7 @@ TEST_F(FrmEmpTest, TheDuplicateCheckDoesNotRunAgainWhenTheFormIsCompleted) {
   ScriptedDisplay d;
   d.In(kForm).Type("?EMP:EMPLEADO", "0001");
   d.AnswerMessage(ui::kButtonOk, "Empleado Ya Existe");
+  d.In(kForm).Type("?EMP:F_INGRESO", "01.03.2024");
   ChoosePayroll(d);
   d.In(kForm).Type("?EMP:APELLIDO", "Otro").Press("?OK");
   d.AnswerMessage(ui::kButtonOk);  // the write refuses the code
@@ -432,7 +458,7 @@ TEST_F(FrmEmpTest, CalendarButtonsStoreTheChosenDate) {
 TEST_F(FrmEmpTest, BadInputNeverReachesTheRow) {
   SecuritySetup().Admin("ADMIN");
   ScriptedDisplay d;
-  d.In(kForm).Type("?EMP:EMPLEADO", "0005");
+  d.In(kForm).Type("?EMP:EMPLEADO", "0005").Type("?EMP:F_INGRESO", "01.03.2024");
   ChoosePayroll(d);
   d.In(kForm).Type("?EMP:F_NACE", "31.02.2000");  // not a date
   d.AnswerMessage(ui::kButtonOk, "no es una fecha");
@@ -496,7 +522,7 @@ TEST_F(FrmEmpTest, HostileTextsAreStoredAsTheFieldHoldsThemOrRefusedAtTheEntry) 
         std::any_of(typed.begin(), typed.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
     bool fits = FitsCp1252(typed) && !controls;
     ScriptedDisplay d;
-    d.In(kForm).Type("?EMP:EMPLEADO", code);
+    d.In(kForm).Type("?EMP:EMPLEADO", code).Type("?EMP:F_INGRESO", "01.03.2024");
     ChoosePayroll(d);
     d.In(kForm).Type("?EMP:APELLIDO", h.utf8);
     if (!fits) {

@@ -8,6 +8,7 @@
 #include "platform/classlib/globals.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/picture.h"
+#include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -85,19 +86,33 @@ int EmployeeForm::TakeCompleted() {
   // ends before the commit leaves none of them.
   save_.emplace();
   WriteSalaryHours();
-  // The stamps go out with the record itself, so the row holds them even when
-  // no later write of the buffer follows.
+  // The stamps and the automatic project go out with the record itself, so
+  // the row holds them even when no later write of the buffer follows; the
+  // project's new structure value and the Aloha row of a new employee whose
+  // code changed are part of the save.
   data::BufferSnapshot unstamped = EMP.Snapshot();
+  AlohaRowBeforeSave = AlohaRowEmployee;
+  auto undo = [&] {
+    save_.reset();
+    EMP.Restore(unstamped);
+    AlohaRowEmployee = AlohaRowBeforeSave;
+  };
+  bool project = SetProjectForCompletion();
+  if (!project || !RekeyAlohaCode()) {
+    std::string error = !project ? DTS.ErrorText() + " " + DTS.FileError() : EMV.ErrorText() + " " + EMV.FileError();
+    undo();
+    ui::MESSAGE("No se pudo grabar el empleado: " + error, "Atención", ui::Icon::kExclamation);
+    window_.ClearPosted();
+    return kLevelNotify;
+  }
   StampRecord();
   int level = ProcedureFrame::TakeCompleted();
   if (Response != kRequestCompleted) {
-    save_.reset();
-    EMP.Restore(unstamped);
+    undo();
     return level;
   }
   EmployeeHistoryRecord() = EMP.Image();
   FN_DAT_EMP_XML(EMP.EMPLEADO.str(), Request, 1);
-  ApplyAutomaticProject();
   return level;
 }
 
@@ -137,6 +152,13 @@ int EmployeeForm::Kill() {
   if (rc == kLevelBenign && Response == kRequestCompleted && !ReducedEntryMode() && window_[cnshsl_].required)
     O_FECULTSAL();
   if (rc == kLevelBenign) CommitSave();
+  // A new employee who was not saved gives his Aloha code back; a saved one owns it.
+  if (rc == kLevelBenign && !Stopping()) {
+    if (Response == kRequestCompleted)
+      AlohaRowAdded = false;
+    else
+      ReleaseAlohaCode();
+  }
   if (rc) return rc;
   if (tables_open()) CloseTables();
   if (classlib::ErrorClass* errors = CurrentErrors()) errors->SetProcedureName();
@@ -152,6 +174,7 @@ void EmployeeForm::CommitSave() {
       ui::MESSAGE("No se pudo grabar el empleado: " + save_->error().message, "Atención", ui::Icon::kExclamation);
     save_->Rollback();
     Response = kRequestCancelled;
+    AlohaRowEmployee = AlohaRowBeforeSave;
   }
   save_.reset();
 }

@@ -23,6 +23,7 @@ class FrmEmpTest : public DatabaseTest {
  protected:
   void SetUp() override {
     DatabaseTest::SetUp();
+    ResetGlobals();
     GLO.USUARIO = "ADMIN";
     GLO.COMPANIA = "01";
     GLO.CIAUSR = "01";
@@ -30,6 +31,7 @@ class FrmEmpTest : public DatabaseTest {
     VSY.Clear();
     VSY.REL_LEY50 = "L50";
     VSY.REL_INTEGRAL = "INT";
+    VSY.FACTOR_PREST = 30;
     SeedCatalogues();
   }
 
@@ -122,6 +124,12 @@ class FrmEmpTest : public DatabaseTest {
     FPF.DESCRIPCION = "Efectivo";
     FPF.IND_BANCO = "N";
     Put(FPF);
+    FPF.Clear();
+    FPF.FORMAPAGO = "TR";
+    FPF.DESCRIPCION = "Transferencia";
+    FPF.IND_BANCO = "S";
+    FPF.MULT_CTAS = "0";
+    Put(FPF);
     BCO.Clear();
     BCO.BANCO = "07";
     BCO.NOMBRE = "Bancolombia";
@@ -137,16 +145,10 @@ class FrmEmpTest : public DatabaseTest {
     TNM.HRS_DIA = 8;
     TNM.DIAS_P = 15;
     Put(TNM);
-    // The structure: cost centres kept in general, divisions per company.
-    auto level = [](const char* name, const char* code, int per_company) {
-      DTR.Clear();
-      DTR.CLASIFICA = name;
-      DTR.INDICE = code;
-      DTR.IND_CIA = static_cast<uint8_t>(per_company);
-      Put(DTR);
-    };
-    level("Ccosto", "CCOSTO", 0);
-    level("Division", "DIVISION", 1);
+    // The structure: cost centres kept in general, divisions per company,
+    // both in use for the employee table.
+    Level("Ccosto", "CCOSTO", 0);
+    Level("Division", "DIVISION", 1);
     DTS.Clear();
     DTS.INDICE = "CCOSTO";
     DTS.CODIGO = "100";
@@ -158,6 +160,39 @@ class FrmEmpTest : public DatabaseTest {
     DTX.CODIGO = "ADM";
     DTX.DESCRIPCION = "Administrativa";
     Put(DTX);
+  }
+
+  // A structure level with its code, and whether the employee table uses it
+  // (through the field of the same name).
+  static void Level(const std::string& name, const std::string& code, int per_company, bool in_use = true,
+                    const std::string& field = "") {
+    DTR.Clear();
+    DTR.CLASIFICA = name;
+    DTR.INDICE = code;
+    DTR.IND_CIA = static_cast<uint8_t>(per_company);
+    Put(DTR);
+    static short order = 0;
+    DTRT.Clear();
+    DTRT.TABLA = "EMP";
+    DTRT.CLASIFICA = name;
+    DTRT.CAMPO = "EMP." + (field.empty() ? code : field);
+    DTRT.ORDEN = ++order;
+    DTRT.SELECCION = static_cast<uint8_t>(in_use ? 1 : 0);
+    Put(DTRT);
+  }
+  // A general value of a level (by its code) and one kept per company.
+  static void Value(const std::string& level, const std::string& code, const std::string& description) {
+    DTS.Clear();
+    DTS.INDICE = level;
+    DTS.CODIGO = code;
+    DTS.DESCRIPCION = description;
+    Put(DTS);
+  }
+
+  // Runs a statement on the test's database.
+  static void Execute(const std::string& sql) {
+    data::Statement st(data::Connection::Main());
+    ASSERT_TRUE(st.Run(sql)) << sql << ": " << st.error().message;
   }
 
   // A parameter of the installation, as LEERVSV will answer it.

@@ -22,6 +22,7 @@
 #include "platform/data/transaction.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/window.h"
+#include "register/structure_fields.h"
 
 namespace kper {
 
@@ -60,24 +61,13 @@ class EmployeeForm : public ProcedureFrame {
     std::function<void()> describe; // shows the description beside it, also when the code was refused
     std::function<bool()> active;   // empty: always; false: the controls do nothing
   };
-  // A field of the organisational structure.
-  struct StructureField {
-    const char* level;       // the level's name ("Ccosto")
-    int entry = 0;
-    int button = 0;
-    int description = 0;     // its description display
-    std::function<std::string()> get;
-    std::function<void(const std::string&)> set;
-    std::size_t width = 55;  // characters of its description
-    std::string* text = nullptr;  // the description shown
-  };
-
   // ---- window (xper_frmemp.cpp)
   void DeclareWindow();
   void DeclareCodedFields();
   void DeclareStructureFields();
   void DeclareSecurityLists();
   void RegisterHistoryFields();
+  void ReadSystemSettings();
   void ReadParameters1To4();
   void ReadParameters6To11();
   void ReadParameters16To18();
@@ -122,16 +112,12 @@ class EmployeeForm : public ProcedureFrame {
   // (or, when either fails, the rollback, told, and the answer 2).
   void CommitSave();
 
-  // ---- organisational structure (xper_frmemp_structure.cpp)
+  // ---- organisational structure and automatic project (xper_frmemp_structure.cpp)
   void PrepareStructureFields();
   void ShowStructureDescriptions();
   void ApplyAutomaticProject();
-  int AcceptStructureField(const StructureField& s);
-  int PressStructureButton(const StructureField& s);
-  bool ValidateOrgField(const StructureField& s, std::string& value);
-  bool LookupOrgField(const StructureField& s, std::string& value);
-  void RefreshAfterOrgField();
-  std::string LookupLevelDescription(const std::string& level, const std::string& value);
+  bool BuildAutomaticProject(std::string& code, std::string& description);
+  [[nodiscard]] bool SetProjectForCompletion();
 
   // ---- layout, bank, deactivation, Aloha (xper_frmemp_layout.cpp)
   void ReadRestrictionAnswer();
@@ -142,16 +128,21 @@ class EmployeeForm : public ProcedureFrame {
   void ApplyLabourRelationLayout();
   void ToggleVacationClass();
   void ApplyReducedLayout();
+  void ResolveLayoutControls();
   void ApplyPaymentFormLayout();
   void TakeBranchFromBank();
   void CheckBranchDefined();
   void CheckDuplicateAccount();
   void CopyCompanyAccount();
   int TemporaryDeactivation();
+  void CheckDefinitiveLiquidation();
   void AssignAlohaCode();
+  [[nodiscard]] bool RekeyAlohaCode();
+  void ReleaseAlohaCode();
 
   ui::Window window_;
   std::string EmployeeFormMode;
+  StructureFields structure_;
   // The save under way from the completion to the closing, and the opener's
   // audit pair written in it.
   std::optional<data::Transaction> save_;
@@ -162,15 +153,20 @@ class EmployeeForm : public ProcedureFrame {
   String<25> DSCCIUDAD;  // LOC:DSCCIUDAD
   String<25> DSCBARRIO;  // LOC:DSCBARRIO
   CString<61> DESCALOHA;
-  std::string loc_division_, loc_dpto_, loc_ccosto_, loc_proyecto_, loc_area_, loc_oficio_, loc_seccion_,
-      loc_sucursal_, loc_clase_emp_, loc_subdivision_, loc_producto_, loc_ubicacion_, loc_nivel_, loc_grupo_,
-      loc_subgrupo_;
   double SALARIOMES = 0;  // LOC:SALARIOMES
 
   CString<3> SavedContractType;
   double SavedHoursPerPeriod = 0;
   int RestrictionAnswer = 0;
   uint8_t BankCheckFailed = 0;
+  // The definitive liquidation Ctrl+F10 found: 1 and its date.
+  long LiquidationFound = 0;
+  Date LiquidationDate;
+  // The Aloha row this form added for a new employee, and the code it was
+  // added under: a cancelled insert takes it back, a changed code moves it.
+  bool AlohaRowAdded = false;
+  std::string AlohaRowEmployee;
+  std::string AlohaRowBeforeSave;  // the code it stood under when the save began
 
   // Parameters, held as the form reads them when it opens.
   std::string CnsEmpPrefijo;    // "SELF:CnsEmpprefijo", 12
@@ -193,7 +189,6 @@ class EmployeeForm : public ProcedureFrame {
   std::string FpgCheques;       // "Emp:FPG_Cheques", 16
 
   std::vector<CodedField> coded_;
-  std::vector<StructureField> structure_;
   std::map<int, std::function<int()>> handlers_;  // by control
 
   // Controls the routines name.
@@ -201,8 +196,12 @@ class EmployeeForm : public ProcedureFrame {
   int ok_ = 0, cancel_ = 0, empleado_ = 0, f_nace_ = 0, button11_ = 0, docto_ident_ = 0, ciudad_ = 0,
       lookup_ciudad_ = 0, tercero_ = 0, lookup17_ = 0, f_ingreso_ = 0, button9_ = 0, f_antiguedad_ = 0,
       button10_ = 0, f_vcmt_contr_ = 0, button111_ = 0, tipo_nom_ = 0, button112_ = 0, jornada_ = 0, banco_ = 0,
-      cta_bco_ = 0, banco_g_ = 0, cnshsl_ = 0;
+      cta_bco_ = 0, banco_g_ = 0, cnshsl_ = 0, formapago_ = 0, group5_ = 0, group6_ = 0, fch_l50_ = 0,
+      button101_ = 0, fact_prest_ = 0, n_hrs_p_ = 0, clase_vac_ = 0, lookup15_ = 0;
   int var_tra_[11] = {};
+  // Controls the layout before every event names, found once.
+  int n_hrs_p_prompt_ = 0, fch_l50_prompt_ = 0, fact_prest_prompt_ = 0, clase_vac_prompt_ = 0;
+  std::vector<int> reduced_hidden_, reduced_optional_, employee_bank_, company_bank_, account_kind_;
 };
 
 }  // namespace kper

@@ -590,7 +590,7 @@ TEST_F(FrmEmpTest, TheRestoreKeyGivesAFieldTheValueOfTheLastSavedRecord) {
   SecuritySetup().Admin("ADMIN");
   {
     ScriptedDisplay d;
-    d.In(kForm).Type("?EMP:EMPLEADO", "0001").Type("?EMP:APELLIDO", "Ramírez");
+    d.In(kForm).Type("?EMP:EMPLEADO", "0001").Type("?EMP:APELLIDO", "Ramírez").Type("?EMP:F_INGRESO", "01.03.2024");
     ChoosePayroll(d);
     d.In(kForm).Press("?OK");
     ASSERT_EQ(Open(kInsertRecord), kRequestCompleted);

@@ -249,46 +249,50 @@ void BrowseClass::LoadSelected() {
 }
 
 void BrowseClass::ResetQueue(bool around_buffer) {
+  ResetQueueAt(around_buffer ? view_->OrderValuesOfPrimary() : std::vector<data::Value>());
+}
+
+void BrowseClass::ResetQueueAt(const std::vector<data::Value>& leading) {
   std::size_t n = page_size();
   SaveBuffers();
   std::vector<Row> rows;
   bool end = false;
   int chosen = 1;
-  if (around_buffer) {
-    std::vector<data::Value> values = view_->OrderValuesOfPrimary();
+  bool from_start = leading.empty();
+  if (!from_start) {
     data::BufferSnapshot target = saved_.empty() ? data::BufferSnapshot() : saved_[0];
-    if (!values.empty()) {
-      rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFrom(values, n + 5, out); }, false, n, end);
-      at_end_ = end;
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        view_->Load(rows[i].position);
-        if (SameUniqueKey(*primary_, target)) {
-          chosen = static_cast<int>(i) + 1;
-          break;
-        }
+    rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFrom(leading, n + 5, out); }, false, n, end);
+    at_end_ = end;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      view_->Load(rows[i].position);
+      if (SameUniqueKey(*primary_, target)) {
+        chosen = static_cast<int>(i) + 1;
+        break;
       }
-      // A short page near the end takes rows from before it, as a list shows its last page.
-      if (rows.size() < n && !rows.empty()) {
-        bool start = false;
-        data::ViewRow first = rows.front().position;
-        auto before = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadBefore(first, n + 5, out); },
-                             true, n - rows.size(), start);
-        at_start_ = start;
-        chosen += static_cast<int>(before.size());
-        before.insert(before.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-        rows = std::move(before);
-      } else {
-        at_start_ = rows.empty();
-      }
-    } else {
-      around_buffer = false;
     }
-  }
-  if (!around_buffer) {
+    if (rows.empty()) {
+      // Past the last row: the last page, on its last row.
+      rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadLast(n + 5, out); }, true, n, end);
+      at_start_ = end;
+      at_end_ = true;
+      chosen = static_cast<int>(rows.size());
+    } else if (rows.size() < n) {
+      // A short page near the end takes rows from before it, as a list shows its last page.
+      bool start = false;
+      data::ViewRow first = rows.front().position;
+      auto before = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadBefore(first, n + 5, out); },
+                           true, n - rows.size(), start);
+      at_start_ = start;
+      chosen += static_cast<int>(before.size());
+      before.insert(before.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+      rows = std::move(before);
+    } else {
+      at_start_ = false;
+    }
+  } else {
     rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFirst(n + 5, out); }, false, n, end);
     at_start_ = true;
     at_end_ = end;
-    chosen = 1;
   }
   queue_ = std::move(rows);
   loaded_ = true;

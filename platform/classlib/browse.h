@@ -108,6 +108,11 @@ class BrowseClass : public ui::ListSource {
   // Re-reads the list: from its start, or around the record in the primary
   // buffer when `around_buffer` (after an insert or a change).
   void ResetQueue(bool around_buffer);
+  // Re-reads the list from the first row whose order values are at or after
+  // `leading` (the values of the order's first terms), on the primary
+  // buffer's row when it is among them; past the last row, the last page.
+  // Empty: from the start.
+  void ResetQueueAt(const std::vector<data::Value>& leading);
   // The window manager's reset: re-reads when forced or when nothing was read yet.
   void Reset(bool force);
   // Opens the update form with a request; answers its response.

@@ -130,6 +130,20 @@ class SiblingLookup : public ProcedureFrame {
       int f = table.info().FieldIndex(field);
       if (f >= 0) ranges_.emplace_back(f, table.GetValue(f));
     }
+    if (definition.start_at_primed) {
+      // The primed values of the order's components (those the range fixes are not ordered by).
+      int key = table.info().KeyIndex(definition.key);
+      if (key < 0) key = table.info().unique_key;
+      bool primed = false;
+      for (const auto& c : table.info().keys[static_cast<std::size_t>(key)].components) {
+        bool ranged = std::any_of(ranges_.begin(), ranges_.end(), [&c](const auto& r) { return r.first == c.field; });
+        if (ranged) continue;
+        data::Value v = table.GetValue(c.field);
+        if (!v.IsNull() && !(v.type == data::Value::Type::kText && CLIP(v.s).empty())) primed = true;
+        start_.push_back(std::move(v));
+      }
+      if (!primed) start_.clear();
+    }
   }
 
  protected:
@@ -170,6 +184,11 @@ class SiblingLookup : public ProcedureFrame {
     list_.SelectControl = select_;
     // Opened for viewing (the caller has no rights): nothing to choose.
     if (!list_.Selecting) window_.Hide(select_);
+    if (!start_.empty()) {
+      list_.ResetSort(false);
+      list_.ApplyFilter();
+      list_.ResetQueueAt(start_);
+    }
     return 0;
   }
 
@@ -180,6 +199,7 @@ class SiblingLookup : public ProcedureFrame {
   data::View view_;
   LookupList list_;
   std::vector<std::pair<int, data::Value>> ranges_;
+  std::vector<data::Value> start_;  // where a primed list opens
   std::string locate_;
   int locator_prompt_ = 0, locator_ = 0, browse_ = 0, select_ = 0, close_ = 0;
 };
@@ -316,6 +336,14 @@ void RegisterSuiteWindows() {
   AddLookup("KORG0:BRWDTX", {"Valores de la Estructura por Compañía", "DTX",
                              {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DTXLLAVE",
                              {"COMPANIA", "INDICE"}});
+  // The admitted pairs of the hierarchy: the caller's condition in
+  // GLO.FILTRO_OTRO ("INDICEHIJO = 'GRUPO'", built through FNSQLFMT), the
+  // list opened on the pair the caller primed.
+  AddLookup("KORG0:BRWDTUP", {"Jerarquía de la Estructura", "DTUP",
+                              {{"Nivel Padre", "INDICEPAPA", "@s20"}, {"Código Padre", "CODIGOPAPA", "@s20"},
+                               {"Nivel Hijo", "INDICEHIJO", "@s20"}, {"Código Hijo", "CODIGOHIJO", "@s20"},
+                               {"Compañía", "COMPANIA", "@s20"}},
+                              "DTUPLLAVE", {}, "", [] { return CLIP(GLO.FILTRO_OTRO.str()); }, true});
   // The catalogues the employee record codes refer to; each lists its table
   // by its code (cities by name) and leaves the chosen row in its buffer.
   AddLookup("GEN:BRWCIU", {"Ciudades", "CIU",

@@ -119,6 +119,9 @@ struct LookupDefinition {
   // A condition of the installation (built by the module through FNSQLFMT, as
   // GLO:FILTRO_OTRO is), read when the window opens; empty: none.
   std::function<std::string()> sql_filter = {};
+  // When the caller primed the key of the list's order (any component not
+  // blank), the list opens on that row, or on the first after it.
+  bool start_at_primed = false;
 };
 
 // Registers a lookup window under `name`; its security name is `name`.

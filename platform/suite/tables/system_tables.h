@@ -10,7 +10,7 @@
 // employee has a vacation class).
 #define KPER_VSY_FIELDS(F)        \
   F(IDVSY, LONG)                  \
-  F(FACT_INTEGRAL, REAL)          \
+  F(FACTOR_PREST, REAL)           \
   F(REL_INTEGRAL, CSTRING, 21)    \
   F(REL_LEY50, CSTRING, 21)       \
   F(MNJ_VACACIONES, CSTRING, 2)
