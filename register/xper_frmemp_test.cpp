@@ -126,7 +126,7 @@ TEST_F(FrmEmpTest, FromAMenuTheFormAddsAnEmployee) {
   const ExportedProcedure* form = FindExport("XPER:FRMEMP");
   ASSERT_NE(form, nullptr);
   ScriptedDisplay d;
-  d.In(kForm).Type("?EMP:EMPLEADO", "0008").Type("?EMP:APELLIDO", "Rojas");
+  d.In(kForm).Type("?EMP:EMPLEADO", "0008").Type("?EMP:APELLIDO", "Rojas").Type("?EMP:F_INGRESO", "05.03.2024");
   ChoosePayroll(d);
   d.In(kForm).Press("?OK");
   EMP.Clear();
