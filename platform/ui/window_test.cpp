@@ -72,6 +72,22 @@ TEST(Window, TypingIsAcceptedOnLeavingAndCutToTheField) {
   EXPECT_EQ(born, Date(0));
 }
 
+// What the window makes of a value typed into an entry and left.
+Event TypeAndLeave(Window& w, int field, const std::string& text) {
+  ClerkAction type{};
+  type.kind = ClerkAction::Kind::kType;
+  type.field = field;
+  type.text = text;
+  EXPECT_TRUE(w.Apply(type));
+  ClerkAction leave{};
+  leave.kind = ClerkAction::Kind::kLeave;
+  leave.field = field;
+  EXPECT_TRUE(w.Apply(leave));
+  Event e;
+  EXPECT_TRUE(w.TakePosted(e));
+  return e;
+}
+
 // A number the entry's variable cannot hold is refused with a message and
 // the variable keeps its value: never wrapped to another number or cut.
 TEST(Window, ANumberItsVariableCannotHoldIsRefused) {
@@ -124,17 +140,7 @@ TEST(Window, ANumberItsVariableCannotHoldIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(w[c.field].name) + " " + c.typed);
-    ClerkAction type{};
-    type.kind = ClerkAction::Kind::kType;
-    type.field = c.field;
-    type.text = c.typed;
-    ASSERT_TRUE(w.Apply(type));
-    ClerkAction leave{};
-    leave.kind = ClerkAction::Kind::kLeave;
-    leave.field = c.field;
-    ASSERT_TRUE(w.Apply(leave));
-    Event e;
-    ASSERT_TRUE(w.TakePosted(e));
+    Event e = TypeAndLeave(w, c.field, c.typed);
     EXPECT_EQ(e.kind, c.stored ? EventKind::kAccepted : EventKind::kRejected) << e.text;
     EXPECT_DOUBLE_EQ(held(c.field), c.value);
     w[c.field].dirty = false;
@@ -180,17 +186,7 @@ TEST(Window, ControlCharactersAreRefusedOutsideATextBoxsLineBreaks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(w[c.field].name) + " " + std::to_string(&c - cases));
     std::string before = c.field == entry ? name.str() : notes.str();
-    ClerkAction type{};
-    type.kind = ClerkAction::Kind::kType;
-    type.field = c.field;
-    type.text = c.typed;
-    ASSERT_TRUE(w.Apply(type));
-    ClerkAction leave{};
-    leave.kind = ClerkAction::Kind::kLeave;
-    leave.field = c.field;
-    ASSERT_TRUE(w.Apply(leave));
-    Event e;
-    ASSERT_TRUE(w.TakePosted(e));
+    Event e = TypeAndLeave(w, c.field, c.typed);
     EXPECT_EQ(e.kind, c.stored ? EventKind::kAccepted : EventKind::kRejected);
     std::string now = c.field == entry ? name.str() : notes.str();
     EXPECT_EQ(now, c.stored ? c.typed : before);
