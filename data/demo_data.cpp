@@ -735,6 +735,159 @@ void AddDerivedEmployee() {
   Add(EMP);
 }
 
+// ---- the employees' other records: severance funds, associations, variables,
+// groupings and work-clothing allotments with the items of equipment they hand out
+
+void LoadOtherEmployeeRecords() {
+  struct Row2 {
+    const char *a, *b;
+  };
+  for (const Row2& f : {Row2{"01", "Fondo Nacional de Cesantías"}, Row2{"02", "Cesantías del Pacífico"},
+                        Row2{"03", "Cesantías Andinas"}}) {
+    FNC.Clear();
+    FNC.FONDO = f.a;
+    FNC.DESCRIPCION = f.b;
+    Add(FNC);
+  }
+  for (const Row2& a : {Row2{"FEMP", "Fondo de Empleados"}, Row2{"SIND", "Sindicato de Trabajadores"},
+                        Row2{"COOP", "Cooperativa Multiactiva"}}) {
+    ASO.Clear();
+    ASO.ASOCIACION = a.a;
+    ASO.DESCRIPCION = a.b;
+    Add(ASO);
+  }
+  struct Concept {
+    const char *code, *text, *short_name;
+  };
+  for (const Concept& c : {Concept{"D310", "Aporte al fondo de empleados", "FONDOEMP"},
+                           Concept{"D311", "Ahorro voluntario en el fondo de empleados", "AFC"},
+                           Concept{"D320", "Cuota sindical", "SINDICATO"},
+                           Concept{"D330", "Cuota de la cooperativa", "COOPERATIVA"}}) {
+    CPT.Clear();
+    CPT.CONCEPTO = c.code;
+    CPT.DESCRIPCION = c.text;
+    CPT.DES_CORTA = c.short_name;
+    Add(CPT);
+  }
+  for (const Row2& p : {Row2{"FEMP", "D310"}, Row2{"FEMP", "D311"}, Row2{"SIND", "D320"}, Row2{"COOP", "D330"}}) {
+    ASCP.Clear();
+    ASCP.ASOCIACION = p.a;
+    ASCP.CONCEPTO = p.b;
+    Add(ASCP);
+  }
+  for (const Row2& g : {Row2{"TALLA", "Talla de uniforme"}, Row2{"TRANSPORTE", "Medio de transporte"}}) {
+    AGR.Clear();
+    AGR.AGRUPACION = g.a;
+    AGR.DESCRIPCION = g.b;
+    Add(AGR);
+  }
+  struct Value {
+    const char *grouping, *value, *text;
+  };
+  for (const Value& v : {Value{"TALLA", "S", "Pequeña"}, Value{"TALLA", "M", "Mediana"}, Value{"TALLA", "L", "Grande"},
+                         Value{"TRANSPORTE", "RUTA", "Ruta de la empresa"},
+                         Value{"TRANSPORTE", "PROPIO", "Vehículo propio"}}) {
+    AGD.Clear();
+    AGD.AGRUPACION = v.grouping;
+    AGD.DATO = v.value;
+    AGD.DESCRIPCION = v.text;
+    Add(AGD);
+  }
+  struct AllotmentClass {
+    const char *code, *text;
+    int16_t automatic;
+    const char* mode;
+  };
+  for (const AllotmentClass& c : {AllotmentClass{"OVEROL", "Overol de trabajo", 0, "MANUAL"},
+                                  AllotmentClass{"BOTAS", "Botas de seguridad", 0, "MANUAL"},
+                                  AllotmentClass{"PORTATIL", "Computador portátil", 1, "AUTOMATICA"}}) {
+    CDT.Clear();
+    CDT.CLASE_DOTA = c.code;
+    CDT.DESCRIPCION = c.text;
+    CDT.IND_AUTOMATICA = c.automatic;
+    CDT.MODO = c.mode;
+    Add(CDT);
+  }
+  struct Item {
+    const char *code, *text, *holder;
+  };
+  for (const Item& i : {Item{"PC-0001", "Portátil 14 pulgadas", "1007"}, Item{"PC-0002", "Portátil 14 pulgadas", ""},
+                        Item{"PC-0003", "Portátil 15 pulgadas", ""}, Item{"PC-0004", "Portátil 15 pulgadas", ""}}) {
+    EQP.Clear();
+    EQP.EQUIPO = i.code;
+    EQP.DESCRIPCION = i.text;
+    EQP.EMPLEADO = i.holder;
+    Add(EQP);
+  }
+  struct Definition {
+    const char *name, *type, *text;
+  };
+  for (const Definition& d : {Definition{"Emp:Foto", "Imagen", "Foto del empleado"},
+                              Definition{"FECHA_CARNE", "Fecha", "Fecha de entrega del carné"},
+                              Definition{"TALLA_CAMISA", "Alfanumerica", "Talla de camisa"}}) {
+    VEP.Clear();
+    VEP.VARIABLE_ = d.name;
+    VEP.TIPO = d.type;
+    VEP.DESCRIPCION = d.text;
+    Add(VEP);
+  }
+
+  // A few employees with their records.
+  for (const Row2& f : {Row2{"1001", "01"}, Row2{"1002", "02"}, Row2{"1007", "03"}}) {
+    FEM.Clear();
+    FEM.EMPLEADO = f.a;
+    FEM.FONDO = f.b;
+    Add(FEM);
+  }
+  ASE.Clear();
+  ASE.EMPLEADO = "1007";
+  ASE.ASOCIACION = "FEMP";
+  ASE.CONCEPTO = "D310";
+  ASE.PORCENT = 2;
+  ASE.COND_PER = 0;
+  Add(ASE);
+  ASE.CONCEPTO = "D311";
+  ASE.PORCENT = 0;
+  ASE.VR_FIJO = 150000;
+  ASE.COND_PER = 1;
+  Add(ASE);
+  struct Grouping {
+    const char *employee, *grouping, *value, *text;
+  };
+  for (const Grouping& g : {Grouping{"1007", "TALLA", "M", "Mediana"}, Grouping{"1007", "TRANSPORTE", "RUTA", "Ruta de la empresa"},
+                            Grouping{"1009", "TALLA", "L", "Grande"}}) {
+    OGR.Clear();
+    OGR.OFICIO = g.employee;
+    OGR.AGRUPACION = g.grouping;
+    OGR.DATO = g.value;
+    OGR.DESCRIPCION = g.text;
+    OGR.TIPO = "E";
+    Add(OGR);
+  }
+  struct Allotment {
+    const char *employee, *cls, *size;
+    double quantity;
+    uint8_t active;
+  };
+  for (const Allotment& a : {Allotment{"1007", "PORTATIL", "PC-0001", 1, 1}, Allotment{"1009", "OVEROL", "L", 2, 1},
+                             Allotment{"1009", "BOTAS", "41", 1, 0}}) {
+    DTE.Clear();
+    DTE.EMPLEADO = a.employee;
+    DTE.CLASE_DOTA = a.cls;
+    DTE.TALLA = a.size;
+    DTE.CANTIDAD = a.quantity;
+    DTE.ULT_ETG = DATE(2, 3, 2025);
+    DTE.ESTADO = a.active;
+    Add(DTE);
+  }
+  EMV.Clear();
+  EMV.EMPLEADO = "1007";
+  EMV.VARIABLE_ = "FECHA_CARNE";
+  EMV.DATO = std::to_string(DATE(6, 1, 2021).day_number());
+  EMV.DOCTO_IDENT = "1032456123";
+  Add(EMV);
+}
+
 // The rest of the organisation the employee form checks: a level kept per
 // company (the regional division), the groups of each cost centre with the
 // hierarchy that admits them (a cost centre with one group fills it), the
@@ -950,6 +1103,7 @@ bool InsertDemoData(std::string* error) {
     AddDerivedEmployee();
     LoadHierarchyAndSettlements();
     LoadEmployeeRecords();
+    LoadOtherEmployeeRecords();
   } catch (const Refused& r) {
     if (error) *error = r.what();
     return false;  // the transaction rolls back

@@ -148,6 +148,24 @@ TEST_F(DemoDataTest, SettingsRowsAndParametersAreThereAtTheirDefaults) {
   }
 }
 
+// The employees' other records name rows their catalogues hold, and an
+// allotment of an automatic class has its item held by its employee.
+TEST_F(DemoDataTest, TheEmployeesOtherRecordsAgreeWithTheirCatalogues) {
+  Load();
+  EXPECT_GT(CountRows("FEM"), 0);
+  const char* const missing[] = {
+      "FEM WHERE NOT EXISTS (SELECT 1 FROM FNC WHERE FNC.FONDO = FEM.FONDO)",
+      "ASE WHERE NOT EXISTS (SELECT 1 FROM ASCP WHERE ASCP.ASOCIACION = ASE.ASOCIACION"
+      " AND ASCP.CONCEPTO = ASE.CONCEPTO)",
+      "OGR WHERE NOT EXISTS (SELECT 1 FROM AGD WHERE AGD.AGRUPACION = OGR.AGRUPACION AND AGD.DATO = OGR.DATO)",
+      "DTE WHERE NOT EXISTS (SELECT 1 FROM CDT WHERE CDT.CLASE_DOTA = DTE.CLASE_DOTA)",
+      "DTE WHERE EXISTS (SELECT 1 FROM CDT WHERE CDT.CLASE_DOTA = DTE.CLASE_DOTA AND CDT.IND_AUTOMATICA = 1)"
+      " AND NOT EXISTS (SELECT 1 FROM EQP WHERE EQP.EQUIPO = DTE.TALLA AND EQP.EMPLEADO = DTE.EMPLEADO)",
+      "EMV WHERE NOT EXISTS (SELECT 1 FROM VEP WHERE VEP.VARIABLE_ = EMV.VARIABLE_)",
+  };
+  for (const char* m : missing) EXPECT_EQ(CountRows(m), 0) << m;
+}
+
 // A load that fails part way leaves nothing: the second one is refused on its
 // first row, and the first one's rows are all still there, once.
 TEST_F(DemoDataTest, ALoadThatFailsLeavesNothingOfItself) {

@@ -1,10 +1,10 @@
-// XPER:BRWASE, "Asociaciones por Empleado": the associations the employee belongs to. The complementary-data menu opens it
-// for the current employee (EMP buffer, GLO.EMPLEADO, GLO.E_D, GLO.NOMBRE).
+// XPER:BRWASE, "Asociaciones por Empleado": the association rows of the
+// current employee (the EMP buffer, as the complementary-data menu leaves it),
+// each with its association's and concept's descriptions ("No existe" for one
+// the catalogues lack), with Insert, Change and Delete through XPER:FRMASE.
 //
-//   XPER_BRWASE();
-//   GLOBALRESPONSE;     // 2: nothing was changed
-//
-// Not built yet: the window says so and closes, changing nothing.
+//   EMP.EMPLEADO = "0001";
+//   XPER_BRWASE();                       // GLOBALRESPONSE 2: closed with "Salir"
 #pragma once
 
 namespace kper {

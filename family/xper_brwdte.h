@@ -1,10 +1,11 @@
-// XPER:BRWDTE, "Dotación": the employee's work-clothing allotments. The complementary-data menu opens it
-// for the current employee (EMP buffer, GLO.EMPLEADO, GLO.E_D, GLO.NOMBRE).
+// XPER:BRWDTE, "Dotación": the work-clothing allotments of the current
+// employee (the EMP buffer, as the complementary-data menu leaves it), with
+// Insert, Change and Delete through XPER:FRMDTE. "Asignar" hands the
+// employee to KTB9:WINASIGLODTE, the assignment by administrative structure;
+// it shows only when "Kdot:MnjEstrucADM" and "Kdot:EstrucADM" both have a value.
 //
-//   XPER_BRWDTE();
-//   GLOBALRESPONSE;     // 2: nothing was changed
-//
-// Not built yet: the window says so and closes, changing nothing.
+//   EMP.EMPLEADO = "0001";
+//   XPER_BRWDTE();                       // GLOBALRESPONSE 2: closed with "Salir"
 #pragma once
 
 namespace kper {

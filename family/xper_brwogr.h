@@ -1,10 +1,10 @@
-// XPER:BRWOGR, "Agrupaciones del Empleado": the employee's groupings. The complementary-data menu opens it
-// for the current employee (EMP buffer, GLO.EMPLEADO, GLO.E_D, GLO.NOMBRE).
+// XPER:BRWOGR, "Agrupaciones del Empleado": the grouping values of the
+// current employee (the OGR rows of type "E" whose OFICIO is the code in the
+// EMP buffer, as the complementary-data menu leaves it), with Insert, Change
+// and Delete through XPER:FRMOGR.
 //
-//   XPER_BRWOGR();
-//   GLOBALRESPONSE;     // 2: nothing was changed
-//
-// Not built yet: the window says so and closes, changing nothing.
+//   EMP.EMPLEADO = "0001";
+//   XPER_BRWOGR();                       // GLOBALRESPONSE 2: closed with "Salir"
 #pragma once
 
 namespace kper {

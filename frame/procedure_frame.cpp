@@ -358,4 +358,23 @@ int ProcedureFrame::LookupButton(int number, const std::function<void()>& prime,
   return response;
 }
 
+void ProcedureFrame::CloseViewOnOk() {
+  if (field() == OkButton && OkButton && Request == kViewRecord && !BatchProcessing)
+    window().Post(ui::EventKind::kCloseWindow);
+}
+
+ProcedureFrame::CodeCheck ProcedureFrame::CheckCode(int feq, bool blank, int number, data::TableBuffer& table,
+                                                    data::KeyRef key, const std::function<void()>& prime,
+                                                    const std::function<void()>& take) {
+  if (blank && !window()[feq].required) return CodeCheck::kSkipped;
+  if (prime) prime();
+  if (table.TryFetch(key) == 0) return CodeCheck::kFound;
+  if (Run(number, kSelectRecord) != kRequestCompleted) {
+    window().Select(feq);
+    return CodeCheck::kCancelled;
+  }
+  if (take) take();
+  return CodeCheck::kChosen;
+}
+
 }  // namespace kper

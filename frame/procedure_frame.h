@@ -254,6 +254,19 @@ class ProcedureFrame : public classlib::WindowManager {
   // The same from a lookup button, refreshing the window afterwards.
   int LookupButton(int number, const std::function<void()>& prime, const std::function<void()>& take);
 
+  // In a form opened for viewing, whose OK is no OK control: its accepted
+  // OK button closes the window (answering cancelled).
+  void CloseViewOnOk();
+
+  // A coded field accepted: blank and not required, nothing is read
+  // (kSkipped); otherwise `prime` puts its code into the looked-up table and
+  // the row is read by `key` (kFound); a missing row opens the window
+  // numbered `number` to select and, on a choice, `take` copies it back
+  // (kChosen); a cancelled lookup puts the focus back on the field (kCancelled).
+  enum class CodeCheck { kSkipped, kFound, kChosen, kCancelled };
+  CodeCheck CheckCode(int feq, bool blank, int number, data::TableBuffer& table, data::KeyRef key,
+                      const std::function<void()>& prime, const std::function<void()>& take);
+
   // Alt+F11 and Alt+F12 for the event being handled; `kept` is the class
   // library's answer, answered unless the frame ends the event (5).
   int SecurityHotKeys(int kept);

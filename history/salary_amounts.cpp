@@ -100,4 +100,11 @@ void SalaryFromPeriod(SalaryAmounts& a, const PayrollHours& tnm, double factor) 
   }
 }
 
+double CarrySalary(double salary, const PayrollHours& from, const PayrollHours& to) {
+  // The same period hours keep the salary to the last cent (a division and a
+  // product would not always give it back).
+  if (from.period_hours() == to.period_hours() && from.period_hours() > 0) return salary;
+  return DivideOrZero(salary, from.period_hours()) * to.period_hours();
+}
+
 }  // namespace kper

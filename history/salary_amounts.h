@@ -10,6 +10,7 @@
 //   a.monthly = 3000000;
 //   SalaryFromMonthly(a, tnm, 1.0);       // a.salary 1,500,000; a.hourly 12,500
 //   RoundSalary(1481481.6, "c");          // 1,481,500: the mode counts in upper case
+//   CarrySalary(1500000, {240, 8, 30}, tnm);  // 750,000: the same hourly pay over a fortnight
 //
 // Every quotient whose divisor is 0 (a payroll type without hours per month,
 // hours per day or days per period) is 0: an amount is never infinite.
@@ -65,5 +66,12 @@ void SalaryFromMonthly(SalaryAmounts& a, const PayrollHours& tnm, double factor)
 // hourly amount not above 0; the period and monthly amounts when the monthly
 // one is not above 0).
 void SalaryFromPeriod(SalaryAmounts& a, const PayrollHours& tnm, double factor);
+
+// The period salary of one payroll type carried to another at the same hourly
+// pay: salary / (hours per day × days per period of `from`) × (hours per day ×
+// days per period of `to`), not rounded; the same salary, exactly, when both
+// have the same period hours. 0 when `from` has no period hours.
+// A derived employee's salary row takes the principal's salary so.
+double CarrySalary(double salary, const PayrollHours& from, const PayrollHours& to);
 
 }  // namespace kper

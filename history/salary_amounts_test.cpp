@@ -102,5 +102,28 @@ TEST(SalaryAmountsTest, Conversions) {
   }
 }
 
+TEST(SalaryAmountsTest, CarrySalaryKeepsTheHourlyPay) {
+  const struct {
+    const char* name;
+    double salary;
+    PayrollHours from, to;
+    double expected;
+  } cases[] = {
+      {"monthly to fortnightly", 1500000, {240, 8, 30}, {240, 8, 15}, 750000},
+      {"fortnightly to monthly", 750000, {240, 8, 15}, {240, 8, 30}, 1500000},
+      {"the same hours: unchanged", 1234567.89, {240, 8, 15}, {240, 8, 15}, 1234567.89},
+      {"fewer hours a day", 1500000, {240, 8, 30}, {180, 6, 30}, 1125000},
+      {"not rounded", 1000000, {240, 8, 30}, {240, 8, 10}, 1000000.0 / 3},
+      {"a type without days: 0, never infinite", 1500000, {240, 8, 0}, {240, 8, 15}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(CarrySalary(c.salary, c.from, c.to), c.expected, 1e-6);
+    if (c.from.period_hours() == c.to.period_hours()) {
+      EXPECT_EQ(CarrySalary(c.salary, c.from, c.to), c.salary);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kper

@@ -1,10 +1,13 @@
-// XPER:BRWEMX, "Relaciones Nominas/Contratos": the employee's additional payroll and contract relations. The complementary-data menu opens it
-// for the current employee (EMP buffer, GLO.EMPLEADO, GLO.E_D, GLO.NOMBRE).
+// XPER:BRWEMX, "Relaciones Nominas/Contratos": the additional payroll and
+// contract relations of the employee in the EMP buffer (his name in
+// GLO.NOMBRE), as the complementary-data menu leaves them, with Insert, Change
+// and Delete through XPER:FRMEMX. A relation inserted brings its derived
+// employee with a salary row; a relation deleted takes them away
+// (SyncDerivedEmployee); a change touches nothing outside EMX.
 //
-//   XPER_BRWEMX();
-//   GLOBALRESPONSE;     // 2: nothing was changed
-//
-// Not built yet: the window says so and closes, changing nothing.
+//   EMP.EMPLEADO = "1234";  EMP.TryFetch(EMP.EMPLLAVE);
+//   GLOBALREQUEST = 0;
+//   XPER_BRWEMX();      // the clerk adds payroll QNQ1: employee 1234NQNQ1 appears
 #pragma once
 
 namespace kper {

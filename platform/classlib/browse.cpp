@@ -69,6 +69,16 @@ int BrowseClass::AddSortOrder(data::KeyRef key) {
   return AddSortOrder(std::move(terms));
 }
 
+int BrowseClass::AddSortOrder(data::KeyRef key, std::size_t held) {
+  data::View probe(*primary_);
+  probe.SetOrder(key);
+  std::size_t given = probe.given_terms();
+  std::size_t first = held < given ? held : (given > 0 ? given - 1 : 0);
+  std::vector<data::OrderTerm> terms(probe.order().begin() + static_cast<long>(first),
+                                     probe.order().begin() + static_cast<long>(given));
+  return AddSortOrder(std::move(terms));
+}
+
 int BrowseClass::AddSortOrder(std::vector<data::OrderTerm> terms) {
   Order o;
   o.terms = std::move(terms);

@@ -72,6 +72,10 @@ class BrowseClass : public ui::ListSource {
   // A key's texts, and an expression's, order as a Spanish reader expects
   // (data/collation.h); a locator finds by the same rule.
   int AddSortOrder(data::KeyRef key);
+  // An order by a key whose first `held` components a range keeps constant
+  // (a satellite's employee code): the list orders, and its locator locates,
+  // by the key's other components.
+  int AddSortOrder(data::KeyRef key, std::size_t held);
   int AddSortOrder(std::vector<data::OrderTerm> terms);
   // An order expression ("+UPPER(EMP:APELLIDO),+UPPER(EMP:NOMBRE)"); 0 when it is not one.
   int AddSortOrder(const std::string& expression);

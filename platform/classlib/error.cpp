@@ -15,6 +15,7 @@ std::string ErrorClass::Text(int n) {
     case kMsgRecordNotFound: return "El registro no existe.";
     case kMsgDuplicateKey: return "Ya existe un registro con esa llave.";
     case kMsgRequiredField: return "Falta un dato requerido.";
+    case kMsgFieldOutOfRange: return "El valor está fuera del rango permitido.";
     case kMsgInsertIllegal: return "Esta ventana no permite insertar registros.";
     case kMsgChangeIllegal: return "Esta ventana no permite cambiar registros.";
     case kMsgDeleteIllegal: return "Esta ventana no permite borrar registros.";
@@ -45,6 +46,7 @@ void ErrorClass::ReportFileError(data::TableBuffer& table, const std::string& op
   Throw(code == data::kDuplicateKey    ? kMsgDuplicateKey
         : code == data::kRecordNotFound ? kMsgRecordNotFound
         : code == data::kRecordChanged  ? kMsgRecordChanged
+        : code == data::kFieldOutOfRange ? kMsgFieldOutOfRange
                                         : kMsgFileError,
         detail);
 }

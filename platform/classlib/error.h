@@ -18,6 +18,7 @@ namespace kper::classlib {
 inline constexpr int kMsgRecordNotFound = 1;
 inline constexpr int kMsgDuplicateKey = 5;
 inline constexpr int kMsgRequiredField = 9;
+inline constexpr int kMsgFieldOutOfRange = 10;  // a value outside its field's rule in the data library
 inline constexpr int kMsgInsertIllegal = 23;   // the window allows no insert
 inline constexpr int kMsgChangeIllegal = 24;
 inline constexpr int kMsgDeleteIllegal = 25;

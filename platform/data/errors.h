@@ -16,6 +16,7 @@ enum ErrorCodes : int {
   kInvalidRecordDeclaration = 47,  // the table's columns differ from its declaration
   kRecordChanged = 89,        // an update or delete found its row changed or deleted since it was read
   kFileSystemError = 90,      // the driver refused the statement: FileErrorCode()/FileError() tell why
+  kFieldOutOfRange = 100,     // ValidateField: the value lies outside its field's rule
 };
 
 // "Record Not Found", "Creates Duplicate Key", ...; "" for 0.

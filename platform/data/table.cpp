@@ -100,6 +100,7 @@ std::string ErrorText(int code) {
     case kInvalidRecordDeclaration: return "Invalid Record Declaration";
     case kRecordChanged: return "Record Changed By Another User";
     case kFileSystemError: return "File System Error";
+    case kFieldOutOfRange: return "Value Out Of Range";
   }
   return "Error " + std::to_string(code);
 }
@@ -636,6 +637,18 @@ int TableBuffer::DoDelete(bool report) {
 
 int TableBuffer::Delete() { return DoDelete(true); }
 int TableBuffer::TryDelete() { return DoDelete(false); }
+
+int TableBuffer::ValidateField(int field_number) {
+  int field = field_number - 1;
+  if (field < 0 || static_cast<std::size_t>(field) >= info_.fields.size()) return Succeed();
+  const FieldRule* rule = info_.RuleOf(field);
+  if (!rule) return Succeed();
+  double v = GetValue(field).AsNumber();
+  if (v >= rule->low && v <= rule->high) return Succeed();
+  std::string operation = "validar " + info_.fields[static_cast<std::size_t>(field)].name + " (de " +
+                          NumberToText(rule->low) + " a " + NumberToText(rule->high) + ")";
+  return Report(Fail(kFieldOutOfRange), operation.c_str(), true);
+}
 
 int TableBuffer::StartIteration(KeyRef key, bool from_buffer) {
   iteration_ = std::make_unique<Iteration>(*this);

@@ -143,6 +143,12 @@ class TableBuffer {
   int Next();
   int Previous();
 
+  // ---- the data library's field rules
+  // Checks field `field_number` (1-based, the record's order) against its
+  // rule in the declaration: 0 when it keeps to it or has no rule; 100
+  // (kFieldOutOfRange) otherwise, reported through the error object.
+  int ValidateField(int field_number);
+
   // ---- SQL pass-through: runs the statement and reads its whole result, so the
   // caller may write while it iterates with Next(). Each Next() fills the
   // columns by position and clears the rest of the record. A refused statement

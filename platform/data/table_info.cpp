@@ -66,6 +66,18 @@ void TableInfo::AddKey(std::string name, bool unique, std::string_view component
   keys.push_back(std::move(k));
 }
 
+void TableInfo::AddRange(std::string_view field, double low, double high) {
+  int f = FieldIndex(field);
+  if (f < 0) DeclarationError(label, "rule on no field " + std::string(field));
+  rules.push_back(FieldRule{f, low, high});
+}
+
+const FieldRule* TableInfo::RuleOf(int field) const {
+  for (const auto& r : rules)
+    if (r.field == field) return &r;
+  return nullptr;
+}
+
 void TableInfo::Finish() {
   if (sql_name.empty()) sql_name = label;
   columns.clear();

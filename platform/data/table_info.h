@@ -44,6 +44,14 @@ struct KeyComponent {
   bool descending = false;
 };
 
+// A rule of the data library on a number field: the values it admits, both
+// ends included (a spin box's range that a typed value must keep to).
+struct FieldRule {
+  int field;  // index into TableInfo::fields
+  double low = 0;
+  double high = 0;
+};
+
 struct KeyInfo {
   std::string name;  // "EMPLLAVE1"
   bool unique = false;
@@ -62,6 +70,8 @@ struct TableInfo {
   // Further indices on expressions (name, SQL list), for orders no key serves
   // ("LENGTH(NOMBRE), CODIGO").
   std::vector<std::pair<std::string, std::string>> expression_indexes;
+  // The rules ValidateField applies, at most one per field.
+  std::vector<FieldRule> rules;
 
   // Index of a field by name (without label, any case); -1 when there is none.
   int FieldIndex(std::string_view name) const;
@@ -72,6 +82,10 @@ struct TableInfo {
                 int places = 0, bool autonumber = false);
   void AddPart(std::string name, FieldKind holds, std::size_t offset, std::size_t size);
   void AddKey(std::string name, bool unique, std::string_view components);
+  // A range rule on a number field (in a declaration's extra function).
+  void AddRange(std::string_view field, double low, double high);
+  // The rule of a field (by index), or nullptr.
+  const FieldRule* RuleOf(int field) const;
   // Checks the declaration (every component a field, a unique key) and fills
   // the derived members; aborts on a declaration error, which no input can cause.
   void Finish();

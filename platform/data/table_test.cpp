@@ -78,6 +78,18 @@ KPER_DECLARE_BUFFER(TAUT, TAUT)
 KPER_DECLARE_TABLE(TCOL, 4 + 21 + 4)
 KPER_DECLARE_BUFFER(TCOL, TCOL)
 
+// A table whose declaration gives two fields a rule; the code has none.
+#define KPER_TRUL_FIELDS(F) \
+  F(CODIGO, CSTRING, 5)     \
+  F(CANTIDAD, SHORT)        \
+  F(PRECIO, REAL)
+#define KPER_TRUL_KEYS(K) K(TRULLLAVE, UNIQUE, CODIGO)
+KPER_DECLARE_TABLE_WITH(TRUL, 5 + 2 + 8, [](::kper::data::TableInfo& t) {
+  t.AddRange("CANTIDAD", 0, 10);
+  t.AddRange("PRECIO", -1.5, 2.5);
+})
+KPER_DECLARE_BUFFER(TRUL, TRUL)
+
 namespace kper::data {
 namespace {
 
@@ -410,6 +422,41 @@ struct CountingReporter : FileErrorReporter {
     operation = op;
   }
 };
+
+TEST(FieldRuleTest, AFieldOutsideItsRuleAnswers100AndIsReported) {
+  CountingReporter reporter;
+  TRUL.SetErrors(&reporter);
+  const struct {
+    int field;  // 1-based
+    double value;
+    int answer;
+    const char* operation;
+  } cases[] = {
+      {2, 0, 0, ""},
+      {2, 10, 0, ""},
+      {2, 11, kFieldOutOfRange, "validar CANTIDAD (de 0 a 10)"},
+      {2, -1, kFieldOutOfRange, "validar CANTIDAD (de 0 a 10)"},
+      {3, 2.5, 0, ""},
+      {3, 2.51, kFieldOutOfRange, "validar PRECIO (de -1.5 a 2.5)"},
+      {1, 0, 0, ""},   // no rule
+      {9, 0, 0, ""},   // no such field
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.value));
+    TRUL.Clear();
+    TRUL.CODIGO = "999";
+    TRUL.CANTIDAD = static_cast<int16_t>(c.field == 2 ? c.value : 0);
+    TRUL.PRECIO = c.field == 3 ? c.value : 0;
+    reporter.reports = 0;
+    reporter.operation.clear();
+    EXPECT_EQ(TRUL.ValidateField(c.field), c.answer);
+    EXPECT_EQ(TRUL.ErrorCode(), c.answer);
+    EXPECT_EQ(reporter.reports, c.answer ? 1 : 0);
+    EXPECT_EQ(reporter.operation, c.operation);
+  }
+  EXPECT_EQ(ErrorText(kFieldOutOfRange), "Value Out Of Range");
+  TRUL.SetErrors(nullptr);
+}
 
 TEST_F(TableTest, RepeatedUniqueKeyAnswers40AndChangesNothing) {
   InsertTwoKeys();

@@ -1,6 +1,7 @@
 #include "platform/qt/picture_spin.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
@@ -34,6 +35,7 @@ void PictureSpin::stepBy(int steps) {
   else
     value += steps;
   if (date && value < 1) return;
+  if (range_) value = std::clamp(value, range_->first, range_->second);
   std::string shown = picture_ ? CLIP(LEFT(picture_->Format(value))) : NumberToText(value);
   SetText(QString::fromStdString(shown));
   Q_EMIT typed(Text());

@@ -5,10 +5,13 @@
 //   PictureSpin spin(Picture::Parse("@d6."));
 //   spin.SetText("09.01.2020");
 //   spin.stepBy(1);                 // "10.01.2020", and typed("10.01.2020") is emitted
+//   PictureSpin count(Picture::Parse("@n2"));  count.SetRange(0, 10);
+//   count.SetText("10");  count.stepBy(1);   // stays "10"
 #pragma once
 
 #include <QAbstractSpinBox>
 #include <optional>
+#include <utility>
 
 #include "platform/runtime/picture.h"
 
@@ -22,6 +25,8 @@ class PictureSpin : public QAbstractSpinBox {
 
   QString Text() const;
   void SetText(const QString& text);
+  // The values the arrows step between; a typed value outside them stays for the window to judge.
+  void SetRange(double low, double high) { range_ = std::make_pair(low, high); }
   void stepBy(int steps) override;
 
  Q_SIGNALS:
@@ -33,6 +38,7 @@ class PictureSpin : public QAbstractSpinBox {
 
  private:
   std::optional<Picture> picture_;
+  std::optional<std::pair<double, double>> range_;
 };
 
 }  // namespace kper::ui

@@ -547,6 +547,7 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     }
     case ControlKind::kSpin: {
       auto* spin = new PictureSpin(c.picture, host);
+      if (c.spin_range) spin->SetRange(c.spin_range->first, c.spin_range->second);
       spin->setFixedWidth(char_width * (EntryChars(c) + 1) + 32);
       w = spin;
       break;

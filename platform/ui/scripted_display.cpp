@@ -400,6 +400,7 @@ std::optional<Date> ScriptedDisplay::PickDate(Date initial) {
 }
 
 std::optional<std::string> ScriptedDisplay::PickFile(const FileRequest& request) {
+  file_requests_.push_back(request);
   if (steps_.empty() || steps_.front().kind != StepKind::kFile)
     Fail("opens the file dialog \"" + request.title + "\"", steps_.empty() ? "has ended" : steps_.front().Describe());
   auto f = steps_.front().file;

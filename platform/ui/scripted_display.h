@@ -134,6 +134,8 @@ class ScriptedDisplay : public Display {
   const std::vector<std::string>& opened_documents() const { return opened_; }
   const std::vector<std::vector<std::string>>& started_programs() const { return started_; }
   const std::vector<std::string>& stops() const { return stops_; }
+  // The file dialogs opened, with what the program asked of each.
+  const std::vector<FileRequest>& file_requests() const { return file_requests_; }
   // Titles of the windows open now, innermost last.
   std::vector<std::string> OpenTitles() const;
   // The innermost open window (nullptr when none).
@@ -195,6 +197,7 @@ class ScriptedDisplay : public Display {
   std::vector<std::string> opened_;
   std::vector<std::vector<std::string>> started_;
   std::vector<std::string> stops_;
+  std::vector<FileRequest> file_requests_;
   std::string clipboard_;
   int open_document_result_ = 42;
   bool start_program_result_ = true;

@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/picture.h"
@@ -95,6 +96,9 @@ struct Control {
   int sort_column = 0;               // list: the column its rows are sorted by (0: none), shown on its header
   bool sort_descending = false;
   int columns = 0;                   // group: its buttons in a grid of this many columns, row by row (0: one row)
+
+  // spin: the values its arrows step between (both ends included); none: unbounded.
+  std::optional<std::pair<double, double>> spin_range;
 
   std::string icon;
   std::string tip;

@@ -18,11 +18,16 @@
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/kdcm_calcdiasprueba.h"
 #include "platform/suite/tables/agreements.h"
+#include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/catalogs.h"
+#include "platform/suite/tables/cdt.h"
 #include "platform/suite/tables/documents.h"
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/employee_records.h"
+#include "platform/suite/tables/eqp.h"
+#include "platform/suite/tables/fem.h"
 #include "platform/suite/tables/labour_history.h"
+#include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
@@ -73,24 +78,43 @@ void AddWindow(const std::string& name, SiblingWindow window) {
 
 // ---- the generic lookup
 
-// The list's rows: each column the text of its field in the buffer.
+// A column's source: a field of the list's table or of a joined one.
+struct ColumnSource {
+  data::TableBuffer* table = nullptr;
+  int field = -1;
+};
+
+// The list's rows: each column the text of its field in its buffer.
 class LookupList : public classlib::BrowseClass {
  public:
-  LookupList(data::TableBuffer& table, std::vector<int> columns) : table_(table), columns_(std::move(columns)) {}
+  explicit LookupList(std::vector<ColumnSource> columns) : columns_(std::move(columns)) {}
   void SetQueueRecord() override {
     QueueRow().cells.clear();
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-      SetCell(static_cast<int>(i) + 1, columns_[i] >= 0 ? table_.FieldText(columns_[i]) : std::string());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const ColumnSource& c = columns_[i];
+      SetCell(static_cast<int>(i) + 1, c.table && c.field >= 0 ? c.table->FieldText(c.field) : std::string());
+    }
   }
 
  private:
-  data::TableBuffer& table_;
-  std::vector<int> columns_;
+  std::vector<ColumnSource> columns_;
 };
 
-std::vector<int> FieldIndices(const data::TableBuffer& table, const LookupDefinition& definition) {
-  std::vector<int> out;
-  for (const auto& c : definition.columns) out.push_back(table.info().FieldIndex(c.field));
+// "ASO:DESCRIPCION" names a joined table's field; a plain name, the list table's.
+ColumnSource SourceOf(data::TableBuffer& table, const std::string& field) {
+  std::size_t colon = field.find(':');
+  data::TableBuffer* t = &table;
+  std::string name = field;
+  if (colon != std::string::npos) {
+    t = data::Registry::Find(field.substr(0, colon));
+    name = field.substr(colon + 1);
+  }
+  return t ? ColumnSource{t, t->info().FieldIndex(name)} : ColumnSource{};
+}
+
+std::vector<ColumnSource> ColumnSources(data::TableBuffer& table, const LookupDefinition& definition) {
+  std::vector<ColumnSource> out;
+  for (const auto& c : definition.columns) out.push_back(SourceOf(table, c.field));
   return out;
 }
 
@@ -114,8 +138,17 @@ class SiblingLookup : public ProcedureFrame {
         definition_(definition),
         table_(table),
         view_(table),
-        list_(table, FieldIndices(table, definition)) {
+        list_(ColumnSources(table, definition)) {
     window_.SetTitle(definition.title);
+    for (const LookupJoin& j : definition.joins) {
+      data::TableBuffer* joined = data::Registry::Find(j.table);
+      if (!joined) continue;
+      std::vector<data::JoinOn> on;
+      for (const auto& [own, theirs] : j.on)
+        on.push_back(data::JoinOn{joined->info().FieldIndex(own), &table, table.info().FieldIndex(theirs)});
+      view_.Join(*joined, std::move(on));
+      UseTable(*joined);
+    }
     locator_prompt_ = window_.AddPrompt("?LOC:BUSCAR:PROMPT", "Buscar :");
     locator_ = window_.AddEntry("?LOC:BUSCAR", locate_, "@s20");
     browse_ = window_.AddList("?Browse:1", ListFormatOf(definition), nullptr);
@@ -327,6 +360,37 @@ class ContractForm : public classlib::WindowManager {
   int ok_ = 0, cancel_ = 0;
 };
 
+// The lookups of the employee's other records (severance funds, associations,
+// variables, groupings, allotments) and the equipment library's assignment
+// window, whose callers rely on nothing it does: its call is recorded with
+// its seven texts and nothing else happens.
+void RegisterEmployeeRecordWindows() {
+  AddLookup("TB2:BRWFNC", {"Fondos de Cesantías", "FNC",
+                           {{"Fondo", "FONDO", "@s2"}, {"Descripción", "DESCRIPCION", "@s30"}}, "FNCLLAVE"});
+  // Association and concept pairs: the choice leaves the pair in ASCP and its
+  // association in ASO.
+  AddLookup("TB2:BRWASO", {"Asociaciones", "ASCP",
+                           {{"Asociación", "ASOCIACION", "@s4"}, {"Descripción", "ASO:DESCRIPCION", "@s30"},
+                            {"Concepto", "CONCEPTO", "@s4"}, {"Descripción", "CPT:DESCRIPCION", "@s30"}},
+                           "ASCPLLAVE", {}, "", {}, false,
+                           {{"ASO", {{"ASOCIACION", "ASOCIACION"}}}, {"CPT", {{"CONCEPTO", "CONCEPTO"}}}}});
+  // Groupings with their values: the choice leaves the value in AGD and its grouping in AGR.
+  AddLookup("TB2:BRWAGR", {"Agrupaciones", "AGD",
+                           {{"Agrupación", "AGRUPACION", "@s20"}, {"Descripción", "AGR:DESCRIPCION", "@s30"},
+                            {"Dato", "DATO", "@s20"}, {"Descripción", "DESCRIPCION", "@s30"}},
+                           "AGDLLAVE", {}, "", {}, false, {{"AGR", {{"AGRUPACION", "AGRUPACION"}}}}});
+  AddLookup("TB3:BRWVEP", {"Variables de Empleado", "VEP",
+                           {{"Variable", "VARIABLE_", "@s20"}, {"Tipo", "TIPO", "@s12"},
+                            {"Descripción", "DESCRIPCION", "@s40"}}, "VEPLLAVE"});
+  AddLookup("KTB9:BRWCDT", {"Clases de Dotación", "CDT",
+                            {{"Clase", "CLASE_DOTA", "@s12"}, {"Descripción", "DESCRIPCION", "@s40"},
+                             {"Modo", "MODO", "@s20"}}, "CDTLLAVE"});
+  AddLookup("KTB9:SLCEQPSEX", {"Equipos", "EQP",
+                               {{"Equipo", "EQUIPO", "@s12"}, {"Descripción", "DESCRIPCION", "@s40"},
+                                {"Asignado a", "EMPLEADO", "@s12"}}, "EQPLLAVE"});
+  AddWindow("KTB9:WINASIGLODTE", [](const SiblingArgs&) {});
+}
+
 void RegisterSuiteWindows() {
   // Organisational structure: the caller primes the level (and, per company,
   // the company) in the buffer; the list shows that level's values.
@@ -474,6 +538,7 @@ void RegisterSuiteWindows() {
             ElsewhereWindow("Estudios Realizados",
                             "Esta ventana pertenece a la biblioteca de tablas (KTB4) de la suite: los estudios del "
                             "empleado se llevan allí."));
+  RegisterEmployeeRecordWindows();
 }
 
 void EnsureSuiteWindows() {

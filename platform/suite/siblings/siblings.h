@@ -26,12 +26,20 @@
 //   CIU.Clear();  CIU.CIUDAD = code;  GLOBALREQUEST = kSelectRecord;
 //   if (CallSibling("GEN:BRWCIU") == kRequestCompleted) EMP.CIUDAD = CIU.CIUDAD;
 //
+// A lookup of pairs may join the tables that describe them; the choice leaves
+// the pair and its joined rows in their buffers:
+//
+//   RegisterLookup("TB2:BRWASO", {"Asociaciones", "ASCP",
+//                                 {{"Asociación", "ASOCIACION", "@s4"}, {"Descripción", "ASO:DESCRIPCION", "@s30"}},
+//                                 "ASCPLLAVE", {}, "", {}, false, {{"ASO", {{"ASOCIACION", "ASOCIACION"}}}}});
+//
 // The suite's own windows are registered in RegisterSuiteWindows (siblings.cpp),
 // one line each, the first time any window is called or looked for.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kper::classlib {
@@ -101,8 +109,17 @@ std::vector<SiblingWindowCall> SiblingWindowCalls();
 
 struct LookupColumn {
   std::string header;   // "Código"
-  std::string field;    // the table's field name, "CIUDAD"
+  std::string field;    // the table's field name, "CIUDAD"; "ASO:DESCRIPCION" a joined table's
   std::string picture;  // "@s5"
+};
+
+// A table the list joins to its own for a description (a row without a match
+// shows it blank); the chosen row leaves the joined row in that table's
+// buffer too.
+struct LookupJoin {
+  std::string table;  // the label of its buffer, "ASO"
+  // Its fields equal to the list table's fields: {{"ASOCIACION", "ASOCIACION"}}.
+  std::vector<std::pair<std::string, std::string>> on;
 };
 
 struct LookupDefinition {
@@ -122,6 +139,7 @@ struct LookupDefinition {
   // When the caller primed the key of the list's order (any component not
   // blank), the list opens on that row, or on the first after it.
   bool start_at_primed = false;
+  std::vector<LookupJoin> joins = {};
 };
 
 // Registers a lookup window under `name`; its security name is `name`.

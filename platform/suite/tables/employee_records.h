@@ -7,7 +7,7 @@
 //   ECNC  the employee's labour contracts, written by the documents library's
 //         contract form; CTB gives their types
 //   CNV   collective agreements
-//   CDT   work-clothing classes and DTE the employee's allotments
+//   DTE   the employee's work-clothing allotments (their classes: cdt.h)
 //   LQE   the employee's liquidations (final settlements)
 //   SCI   the company's branches (EMP.SUC_CIA) and SEC its sections (EMP.SECCION)
 //
@@ -74,17 +74,6 @@ KPER_DECLARE_BUFFER(ECNC, ECNC)
 #define KPER_CNV_KEYS(K) K(CNVLLAVE, UNIQUE, CONVENIO)
 KPER_DECLARE_TABLE(CNV, 82)
 KPER_DECLARE_BUFFER(CNV, CNV)
-
-// CDT: work-clothing classes. IND_AUTOMATICA "S" and MODO "AUTOMATICA": the
-// class assigns items of equipment.
-#define KPER_CDT_FIELDS(F)         \
-  F(CLASE_DOTA, CSTRING, 13)       \
-  F(DESCRIPCION, CSTRING, 61)      \
-  F(IND_AUTOMATICA, CSTRING, 2)    \
-  F(MODO, CSTRING, 21)
-#define KPER_CDT_KEYS(K) K(CDTLLAVE, UNIQUE, CLASE_DOTA)
-KPER_DECLARE_TABLE(CDT, 97)
-KPER_DECLARE_BUFFER(CDT, CDT)
 
 // DTE: a work-clothing allotment of an employee: class, size (or the item of
 // equipment), quantity, last delivery and state (1 active, 0 inactive).
