@@ -196,6 +196,26 @@ TEST_F(HostProcess, AScreenshotOfATabTheWindowLacksIsRefused) {
   EXPECT_TRUE(fs::exists(o.screenshot_file));
 }
 
+// What the menu offers works as the menu opens it, with no employee chosen:
+// each window opens and shows no complaint about a missing record.
+TEST_F(HostProcess, EveryWindowTheMenuOffersOpensWithoutACurrentRecord) {
+  int offered = 0;
+  for (const ExportedProcedure& p : ExportedProcedures()) {
+    if (p.use == MenuUse::kNeedsCurrentRecord) continue;
+    SCOPED_TRACE(p.name);
+    ++offered;
+    EMP.Clear();
+    GLO.EMPLEADO = "";
+    GLO.NOMBRE = "";
+    OffscreenDisplay shots(*qt_);
+    GLOBALREQUEST = p.request();
+    p.entry();
+    EXPECT_FALSE(shots.titles().empty());
+    for (const std::string& m : shots.messages()) ADD_FAILURE() << "showed: " << m;
+  }
+  EXPECT_GT(offered, 0);
+}
+
 class EveryWindow : public HostProcess, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryWindow, OpensShowsItsTabsAndCloses) {
