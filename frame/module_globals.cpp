@@ -1,5 +1,7 @@
 #include "frame/module_globals.h"
 
+#include "platform/runtime/state_reset.h"
+
 namespace kper {
 namespace {
 // A text field starts as zero bytes; the module's globals start blank.
@@ -23,6 +25,19 @@ GinGroup GIN = BlankGin();
 std::string ReportFileName;
 String<255> ExportOwner = Blank<String<255>>();
 String<255> ExportOptions = Blank<String<255>>();
+String<1> TIPO_NOVEDAD = Blank<String<1>>();
+long SelectedPeriodId = 0;
+
+// As the module is loaded: a test starts from there whatever the one before left.
+const bool kModuleGlobalsReset = AddStateReset([] {
+  RehireResult.Clear();
+  GIN = BlankGin();
+  ReportFileName.clear();
+  ExportOwner.Clear();
+  ExportOptions.Clear();
+  TIPO_NOVEDAD.Clear();
+  SelectedPeriodId = 0;
+});
 
 std::string GinText() { return GIN.TIPO_PLANILLA.str() + GIN.ESTADO.str() + GIN.ACCION.str(); }
 

@@ -474,7 +474,7 @@ int BrowseClass::Ask(int request) {
       if (!r.order || r.order == order_) primary_->SetValue(r.field, r.value());
   }
   GLOBALREQUEST = request;
-  int response = wm_->Run(1, request);
+  int response = wm_->Run(UpdateNumber, request);
   if (response == kRequestCompleted) {
     ApplyFilter();
     ResetQueue(request != kDeleteRecord);

@@ -20,7 +20,8 @@
 // next page through the view. A subclass may override ValidateRecord (0 keeps
 // the row, 2 filters it out), SetQueueRecord (the row's columns and colours),
 // ResetSort and SetSort (which order applies), ApplyFilter and TakeNewSelection.
-// Ask(request) opens the update form through the window manager's Run(1, request):
+// Ask(request) opens the update form through the window manager's
+// Run(UpdateNumber, request), number 1 unless the procedure numbers it otherwise:
 // on an insert the primary buffer is cleared and primed with the range values first.
 #pragma once
 
@@ -128,6 +129,7 @@ class BrowseClass : public ui::ListSource {
 
   // ---- buttons and modes
   int InsertControl = 0, ChangeControl = 0, DeleteControl = 0, SelectControl = 0;
+  int UpdateNumber = 1;  // the window manager's number of the update form
   bool Selecting = false;  // opened to select a row (request 4)
   bool HideSelect = false;
   // The list's popup menu (insert, change, delete, select): dropped by the frame

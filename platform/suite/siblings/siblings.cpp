@@ -17,6 +17,7 @@
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/kdcm_calcdiasprueba.h"
+#include "platform/suite/siblings/qa1_windows.h"
 #include "platform/suite/tables/agreements.h"
 #include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/catalogs.h"
@@ -249,11 +250,16 @@ SiblingWindow LookupWindow(const std::string& name, LookupDefinition definition)
 
 // ---- the suite's windows, one line each
 
-void AddLookup(const std::string& name, LookupDefinition definition) {
-  AddWindow(name, LookupWindow(name, std::move(definition)));
+// A window listed among the lookups: it opens without arguments.
+void AddListedWindow(const std::string& name, SiblingWindow window) {
+  AddWindow(name, std::move(window));
   WindowRegistry& r = Windows();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.lookups.insert(Key(name));
+}
+
+void AddLookup(const std::string& name, LookupDefinition definition) {
+  AddListedWindow(name, LookupWindow(name, std::move(definition)));
 }
 
 // A list of another library's rows for one employee or document, only to
@@ -522,6 +528,12 @@ void RegisterSuiteWindows() {
                     std::string document = args.size() > 1 ? CLIP(args[1]) : std::string();
                     table.SetValue(table.info().FieldIndex("DOCTO_IDENT"), data::Value::Text(Utf8ToCp1252(document)));
                   });
+  // The catalogues library's social-security windows: the periods, the
+  // administrators by branch and service (qa1_windows.h) and the work centres.
+  for (NamedSiblingWindow& w : Qa1SocialSecurityWindows()) AddListedWindow(w.name, std::move(w.window));
+  AddLookup("QA1:BRWCTR", {"Centros de Trabajo", "CTR",
+                           {{"Código", "CODIGO_CT", "@s7"}, {"Descripción", "DESCRIPCION", "@s50"},
+                            {"Tarifa", "TARIFA", "@n8.3"}}, "CTRLLAVE"});
   AddWindow("DCM:CERTIFICADOS",
             ElsewhereWindow("Impresión de Certificaciones",
                             "Esta ventana pertenece a la biblioteca de documentos (KDCM) de la suite: las "

@@ -15,6 +15,7 @@
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/suite/tables/agreements.h"
 #include "platform/suite/tables/ese.h"
+#include "platform/suite/tables/social_security.h"
 #include "platform/suite/tables/pro.h"
 #include "platform/suite/tables/employee_records.h"
 #include "platform/suite/tables/hierarchy.h"
