@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/data/transaction.h"
@@ -1197,6 +1198,120 @@ void LoadEmployeeRecords() {
   }
 }
 
+// ---- families
+
+// Kinship codes, types of studies and occupational conditions (coded values
+// of the class the parameter "DEE:EcondOCUPA" names); the dependants'
+// variables; and the family group of a few employees with their dependants,
+// each with his state and motive.
+void LoadFamilies() {
+  struct Pair {
+    const char *code, *text;
+  };
+  for (const Pair& p : {Pair{"H", "Hijo(a)"}, Pair{"C", "Cónyuge"}, Pair{"CP", "Compañero(a)"}, Pair{"P", "Padre"},
+                        Pair{"M", "Madre"}, Pair{"HE", "Hermano(a)"}}) {
+    RFM.Clear();
+    RFM.PARENTESCO = p.code;
+    RFM.DESCRIPCION = p.text;
+    Add(RFM);
+  }
+  for (const Pair& p : {Pair{"NINGUNO", "Sin estudios"}, Pair{"PRIMARIA", "Básica primaria"},
+                        Pair{"SECUNDARIA", "Básica secundaria y media"}, Pair{"TECNICO", "Técnico o tecnólogo"},
+                        Pair{"UNIVERSIT", "Universitario"}}) {
+    TET.Clear();
+    TET.ESTUDIO = p.code;
+    TET.DESCRIPCION = p.text;
+    Add(TET);
+  }
+  for (const Pair& p : {Pair{"EST", "Estudiante"}, Pair{"EMP", "Empleado"}, Pair{"IND", "Independiente"},
+                        Pair{"HOG", "Hogar"}, Pair{"PEN", "Pensionado"}, Pair{"DES", "Desempleado"}}) {
+    MTD.Clear();
+    MTD.INDICE = "CONDOCUPA";
+    MTD.CODIGO = p.code;
+    MTD.DESCRIPCION = p.text;
+    Add(MTD);
+  }
+  VSV.Clear();
+  VSV.VARIABLE = "DEE:EcondOCUPA";
+  VSV.DESCRIPCION = "DEEecondOCUPA";
+  VSV.TIPO = "Alfanumerica";
+  VSV.VALOR = "CONDOCUPA";
+  Add(VSV);
+
+  struct Definition {
+    const char *name, *description, *type, *default_value;
+  };
+  for (const Definition& d : {Definition{"Vgs:EstadoDEE", "Estado ", "Alfanumerica", "A"},
+                              Definition{"Vgs:Motivo", "Motivo ", "Alfanumerica", ""},
+                              Definition{"Vgs:CiudadUPC", "Ciudad de la UPC ", "Alfanumerica", ""},
+                              Definition{"Vgs:PenCompartida", "Pension Compartida", "Alfanumerica", ""},
+                              Definition{"Vgs:FechaEPS", "Fecha de afiliación a la EPS", "Fecha", ""}}) {
+    VGS.Clear();
+    VGS.IDVARIABLE = d.name;
+    VGS.USO = "Dependientes";
+    VGS.DESCRIPCION = d.description;
+    VGS.TIPO = d.type;
+    VGS.DATO_DF = d.default_value;
+    Add(VGS);
+  }
+
+  struct Dependant {
+    const char *employee, *surnames, *names, *sex, *document, *document_class;
+    int birth[3];
+    const char *blood, *kinship, *studies, *occupation, *motive;
+  };
+  const Dependant dependants[] = {
+      {"1001", "Restrepo Uribe", "Sofía", "F", "1011234567", "T", {2010, 5, 3}, "O+", "H", "SECUNDARIA", "EST", ""},
+      {"1001", "Restrepo Uribe", "Tomás", "M", "1011345678", "R", {2015, 9, 21}, "O+", "H", "PRIMARIA", "EST", ""},
+      {"1001", "Londoño Vélez", "Adriana", "F", "52345678", "C", {1975, 2, 14}, "A+", "C", "UNIVERSIT", "IND", ""},
+      {"1002", "Pardo Gómez", "Samuel", "M", "1021456789", "T", {2012, 11, 8}, "A+", "H", "SECUNDARIA", "EST", ""},
+      {"1005", "Hernández Mora", "Valeria", "F", "1031567890", "T", {2011, 1, 30}, "O-", "H", "SECUNDARIA", "EST",
+       "Cursa bachillerato"},
+      {"1005", "Castro de Hernández", "Rosa", "F", "20123456", "C", {1950, 7, 12}, "O+", "M", "PRIMARIA", "PEN",
+       "Vive con el empleado"},
+  };
+  std::string last_employee;
+  for (const Dependant& d : dependants) {
+    if (d.employee != last_employee) {
+      // The group's head left blank: the employee heads it.
+      GRF.Clear();
+      GRF.EMPLEADO = d.employee;
+      GRF.GRP_FML = "01";
+      EMP.Clear();
+      EMP.EMPLEADO = d.employee;
+      if (EMP.TryFetch(EMP.EMPLLAVE) == 0) GRF.DOCTO_IDENT = EMP.DOCTO_IDENT;
+      GRF.PUNTAJE = 0;
+      Add(GRF);
+      last_employee = d.employee;
+    }
+    DEE.Clear();
+    DEE.EMPLEADO = d.employee;
+    DEE.GRP_FML = "01";
+    DEE.APELLIDO = d.surnames;
+    DEE.NOMBRE = d.names;
+    DEE.SEXO = d.sex;
+    DEE.DOCTO_IDENT = d.document;
+    DEE.CLASE_DOCTO = d.document_class;
+    DEE.F_NACE = D(d.birth);
+    DEE.GRUPO_RH = d.blood;
+    DEE.PARENTESCO = d.kinship;
+    DEE.RCB_SBF = std::string(d.kinship) == "H" ? "R" : "N";
+    DEE.ESTUDIO = d.studies;
+    DEE.CONDOCUPACION = d.occupation;
+    DEE.DOCTO_IDENTE = GRF.DOCTO_IDENT;
+    DEE.ESTADO = "A";
+    Add(DEE);
+    for (const Pair& v : {Pair{"Vgs:EstadoDEE", "A"}, Pair{"Motivo", d.motive}}) {
+      VGSD.Clear();
+      VGSD.USO = "Dependientes";
+      VGSD.IDENTIFICADOR = d.document;
+      VGSD.IDVARIABLE = v.code;
+      VGSD.DATO = v.text;
+      Add(VGSD);
+    }
+  }
+}
+
 bool InsertDemoData(std::string* error) {
   data::Transaction tx;
   if (!tx.ok()) {
@@ -1216,6 +1331,7 @@ bool InsertDemoData(std::string* error) {
     LoadHierarchyAndSettlements();
     LoadEmployeeRecords();
     LoadOtherEmployeeRecords();
+    LoadFamilies();
   } catch (const Refused& r) {
     if (error) *error = r.what();
     return false;  // the transaction rolls back

@@ -230,5 +230,23 @@ TEST_F(DemoDataTest, ALoadThatFailsLeavesNothingOfItself) {
   EXPECT_EQ(CountRows("BCU"), 0);
 }
 
+// The dependants belong to groups of their employee, hold codes their
+// catalogues have, and have their state and motive.
+TEST_F(DemoDataTest, EveryDependantHasHisGroupHisCodesAndHisValues) {
+  Load();
+  EXPECT_GT(CountRows("DEE"), 0);
+  const char* missing[] = {
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM GRF WHERE GRF.EMPLEADO = DEE.EMPLEADO AND GRF.GRP_FML = DEE.GRP_FML)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM RFM WHERE RFM.PARENTESCO = DEE.PARENTESCO)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM TET WHERE TET.ESTUDIO = DEE.ESTUDIO)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM DCT WHERE DCT.CLASE_DOCTO = DEE.CLASE_DOCTO)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM MTD, VSV WHERE VSV.VARIABLE = 'DEE:EcondOCUPA' AND MTD.INDICE = VSV.VALOR "
+      "AND MTD.CODIGO = DEE.CONDOCUPACION)",
+      "DEE WHERE (SELECT COUNT(*) FROM VGSD WHERE VGSD.IDENTIFICADOR = DEE.DOCTO_IDENT AND VGSD.USO = 'Dependientes' "
+      "AND VGSD.IDVARIABLE IN ('Vgs:EstadoDEE', 'Motivo')) <> 2",
+  };
+  for (const char* m : missing) EXPECT_EQ(CountRows(m), 0) << m;
+}
+
 }  // namespace
 }  // namespace kper::demo

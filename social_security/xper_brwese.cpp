@@ -172,7 +172,7 @@ class BrwEse : public ProcedureFrame {
     list_.InsertControl = InsertButton;
     list_.ChangeControl = ChangeButton;
     list_.DeleteControl = DeleteButton;
-    list_.UpdateNumber = 2;
+    list_.FormNumber = 2;
     // Never used to select.
     window_.Hide(select_);
     toolbar().SetTarget(browse_);

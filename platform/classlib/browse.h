@@ -20,8 +20,7 @@
 // next page through the view. A subclass may override ValidateRecord (0 keeps
 // the row, 2 filters it out), SetQueueRecord (the row's columns and colours),
 // ResetSort and SetSort (which order applies), ApplyFilter and TakeNewSelection.
-// Ask(request) opens the update form through the window manager's
-// Run(UpdateNumber, request), number 1 unless the procedure numbers it otherwise:
+// Ask(request) opens the update form through the window manager's Run(FormNumber, request):
 // on an insert the primary buffer is cleared and primed with the range values first.
 #pragma once
 
@@ -109,6 +108,10 @@ class BrowseClass : public ui::ListSource {
   virtual int TakeNewSelection();
   virtual int TakeScroll(ui::EventKind kind);
   virtual int TakeLocate(int entry_feq);
+  // The values a locator looks from, one per leading term of the order: by
+  // default the typed value alone. An order whose first terms are fixed within
+  // the list answers those first and the typed value after them.
+  virtual std::vector<data::Value> LocatorStart(const data::Value& typed) { return {typed}; }
 
   // Re-reads the list: from its start, or around the record in the primary
   // buffer when `around_buffer` (after an insert or a change).
@@ -122,6 +125,10 @@ class BrowseClass : public ui::ListSource {
   void Reset(bool force);
   // Opens the update form with a request; answers its response.
   virtual int Ask(int request);
+  // The number its window manager opens that form by (Run(FormNumber, request)):
+  // a window with two lists numbers the second one's form 2, and a window whose
+  // number 1 is a lookup numbers its form otherwise.
+  int FormNumber = 1;
 
   // ---- events from the window manager; each answers a level (0: not taken)
   virtual int TakeFieldEvent(const ui::Event& e);
@@ -129,7 +136,6 @@ class BrowseClass : public ui::ListSource {
 
   // ---- buttons and modes
   int InsertControl = 0, ChangeControl = 0, DeleteControl = 0, SelectControl = 0;
-  int UpdateNumber = 1;  // the window manager's number of the update form
   bool Selecting = false;  // opened to select a row (request 4)
   bool HideSelect = false;
   // The list's popup menu (insert, change, delete, select): dropped by the frame

@@ -26,8 +26,10 @@
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/employee_records.h"
 #include "platform/suite/tables/eqp.h"
+#include "platform/suite/tables/family.h"
 #include "platform/suite/tables/fem.h"
 #include "platform/suite/tables/labour_history.h"
+#include "platform/suite/tables/mtd.h"
 #include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
@@ -366,6 +368,18 @@ class ContractForm : public classlib::WindowManager {
   int ok_ = 0, cancel_ = 0;
 };
 
+// The catalogues of the dependants' records: kinship codes, types of
+// studies, and the coded values of the class the caller put in GLO.INDICEMTD.
+void RegisterFamilyLookups() {
+  AddLookup("KTB4:BRWRFM", {"Parentescos", "RFM",
+                            {{"Código", "PARENTESCO", "@s2"}, {"Descripción", "DESCRIPCION", "@s20"}}, "RFMLLAVE"});
+  AddLookup("TB4:BRWTET", {"Tipos de Estudio", "TET",
+                           {{"Código", "ESTUDIO", "@s12"}, {"Descripción", "DESCRIPCION", "@s40"}}, "TETLLAVE"});
+  AddLookup("GEN:BRWMTD", {"Valores Codificados", "MTD",
+                           {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "MTDLLAVE", {}, "",
+                           [] { return "MTD.INDICE = " + FNSQLFMT(GLO.INDICEMTD.str()); }});
+}
+
 // The lookups of the employee's other records (severance funds, associations,
 // variables, groupings, allotments) and the equipment library's assignment
 // window, whose callers rely on nothing it does: its call is recorded with
@@ -551,6 +565,7 @@ void RegisterSuiteWindows() {
                             "Esta ventana pertenece a la biblioteca de tablas (KTB4) de la suite: los estudios del "
                             "empleado se llevan allí."));
   RegisterEmployeeRecordWindows();
+  RegisterFamilyLookups();
 }
 
 void EnsureSuiteWindows() {

@@ -31,3 +31,5 @@
 #include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/emx.h"
+#include "platform/suite/tables/family.h"
+#include "platform/suite/tables/mtd.h"
