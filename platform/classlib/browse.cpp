@@ -482,6 +482,8 @@ int BrowseClass::Ask(int request) {
   } else {
     LoadSelected();
   }
+  // The clerk goes on from the list, whichever control opened the form.
+  wm_->window().Select(list_);
   return response;
 }
 

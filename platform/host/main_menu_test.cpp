@@ -48,9 +48,13 @@ TEST(MainMenu, OffersTheExportedProceduresByTitleAndRunsTheChosenOne) {
                                              "XPER:FRMPRUEBA request 1"}));
 }
 
-TEST(MainMenu, ClosingTheWindowEndsIt) {
+// Esc or the close box ends the session only once the clerk says Yes.
+TEST(MainMenu, ClosingTheWindowAsksAndEndsIt) {
   ui::ScriptedDisplay d;
   d.In(kMenuTitle).Close();
+  d.AnswerMessage(ui::kButtonNo, "¿Desea salir de KPER?");
+  d.In(kMenuTitle).Close();
+  d.AnswerMessage(ui::kButtonYes, "¿Desea salir de KPER?");
   MainMenu();
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }

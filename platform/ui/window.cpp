@@ -711,7 +711,8 @@ bool Window::Apply(const ClerkAction& a) {
       return true;
     }
     case K::kKey: {
-      if (a.key == kEnterKey && c.editable()) {
+      // Enter accepts the field, unless the window takes Enter itself.
+      if (a.key == kEnterKey && c.editable() && !IsAlerted(a.key)) {
         Accept(c);
         return true;
       }

@@ -159,6 +159,9 @@ class Window {
   // ---- properties
   const std::string& title() const { return title_; }
   void SetTitle(const std::string& t) { title_ = t; }
+  // The keyword of the window's help topic, which may differ from its security name; empty: none.
+  const std::string& help_keyword() const { return help_keyword_; }
+  void SetHelpKeyword(const std::string& k) { help_keyword_ = k; }
   // The layout's hide and show, disable and enable: never against the security passes.
   void Hide(int feq);
   void Unhide(int feq);
@@ -258,6 +261,7 @@ class Window {
   std::string PromptOf(const Control& c) const;
 
   std::string title_;
+  std::string help_keyword_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::string> status_;
   std::deque<Event> posted_;

@@ -33,3 +33,5 @@
 #include "platform/suite/tables/emx.h"
 #include "platform/suite/tables/family.h"
 #include "platform/suite/tables/mtd.h"
+#include "platform/suite/tables/emr.h"
+#include "platform/suite/tables/org_catalogs.h"
