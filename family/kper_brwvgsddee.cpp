@@ -135,6 +135,6 @@ class BrwVgsdDee : public ProcedureFrame {
 
 void KPER_BRWVGSDDEE() { RunProcedure<BrwVgsdDee>(); }
 
-KPER_EXPORT_OF_RECORD("KPER:BRWVGSDDEE", "  Variables de Dependientes", [] { KPER_BRWVGSDDEE(); });
+KPER_EXPORT("KPER:BRWVGSDDEE", "  Variables de Dependientes", [] { KPER_BRWVGSDDEE(); });
 
 }  // namespace kper

@@ -183,6 +183,6 @@ class FrmVgsdDee : public ProcedureFrame {
 
 void KPER_FRMVGSDDEE() { RunProcedure<FrmVgsdDee>(); }
 
-KPER_EXPORT_OF_RECORD("KPER:FRMVGSDDEE", "Registro de Variables para Dependientes", [] { KPER_FRMVGSDDEE(); });
+KPER_EXPORT("KPER:FRMVGSDDEE", "Registro de Variables para Dependientes", [] { KPER_FRMVGSDDEE(); });
 
 }  // namespace kper

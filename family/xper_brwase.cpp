@@ -116,6 +116,6 @@ void AseList::SetQueueRecord() {
 
 void XPER_BRWASE() { RunProcedure<BrwAse>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWASE", "Asociaciones por Empleado", [] { XPER_BRWASE(); });
+KPER_EXPORT("XPER:BRWASE", "Asociaciones por Empleado", [] { XPER_BRWASE(); });
 
 }  // namespace kper

@@ -150,6 +150,6 @@ void BrwDte::AssignAllotmentLot() {
 
 void XPER_BRWDTE() { RunProcedure<BrwDte>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWDTE", "Dotación", [] { XPER_BRWDTE(); });
+KPER_EXPORT("XPER:BRWDTE", "Dotación", [] { XPER_BRWDTE(); });
 
 }  // namespace kper

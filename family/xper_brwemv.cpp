@@ -121,6 +121,6 @@ void EmvList::SetQueueRecord() {
 
 void XPER_BRWEMV() { RunProcedure<BrwEmv>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWEMV", "Variables para Empleado", [] { XPER_BRWEMV(); });
+KPER_EXPORT("XPER:BRWEMV", "Variables para Empleado", [] { XPER_BRWEMV(); });
 
 }  // namespace kper

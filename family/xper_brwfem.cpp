@@ -114,6 +114,6 @@ void BrwFem::CountEmployeeFunds() {
 
 void XPER_BRWFEM() { RunProcedure<BrwFem>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWFEM", "Fondos de Cesantias", [] { XPER_BRWFEM(); });
+KPER_EXPORT("XPER:BRWFEM", "Fondos de Cesantias", [] { XPER_BRWFEM(); });
 
 }  // namespace kper

@@ -254,6 +254,6 @@ class BrwGrf : public ProcedureFrame {
 
 void XPER_BRWGRF() { RunProcedure<BrwGrf>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWGRF", "Grupo Familiar", [] { XPER_BRWGRF(); });
+KPER_EXPORT("XPER:BRWGRF", "Grupo Familiar", [] { XPER_BRWGRF(); });
 
 }  // namespace kper

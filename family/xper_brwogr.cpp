@@ -89,6 +89,6 @@ class BrwOgr : public ProcedureFrame {
 
 void XPER_BRWOGR() { RunProcedure<BrwOgr>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWOGR", "Agrupaciones del Empleado", [] { XPER_BRWOGR(); });
+KPER_EXPORT("XPER:BRWOGR", "Agrupaciones del Empleado", [] { XPER_BRWOGR(); });
 
 }  // namespace kper

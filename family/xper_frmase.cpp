@@ -112,6 +112,6 @@ class FrmAse : public ProcedureFrame {
 
 void XPER_FRMASE() { RunProcedure<FrmAse>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMASE", "Registro de Asociaciones por Empleado", [] { XPER_FRMASE(); });
+KPER_EXPORT("XPER:FRMASE", "Registro de Asociaciones por Empleado", [] { XPER_FRMASE(); });
 
 }  // namespace kper

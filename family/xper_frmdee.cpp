@@ -381,6 +381,6 @@ class FrmDee : public ProcedureFrame {
 
 void XPER_FRMDEE() { RunProcedure<FrmDee>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMDEE", "Registro Dependientes", [] { XPER_FRMDEE(); });
+KPER_EXPORT("XPER:FRMDEE", "Registro Dependientes", [] { XPER_FRMDEE(); });
 
 }  // namespace kper

@@ -255,6 +255,6 @@ bool FrmDte::PutHolder(const std::string& holder) {
 
 void XPER_FRMDTE() { RunProcedure<FrmDte>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMDTE", "Registro Dotación", [] { XPER_FRMDTE(); });
+KPER_EXPORT("XPER:FRMDTE", "Registro Dotación", [] { XPER_FRMDTE(); });
 
 }  // namespace kper

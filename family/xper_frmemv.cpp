@@ -185,6 +185,6 @@ Date StoredDay(const std::string& text) {
 
 void XPER_FRMEMV() { RunProcedure<FrmEmv>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMEMV", "Registro de Variables para el Empleado", [] { XPER_FRMEMV(); });
+KPER_EXPORT("XPER:FRMEMV", "Registro de Variables para el Empleado", [] { XPER_FRMEMV(); });
 
 }  // namespace kper

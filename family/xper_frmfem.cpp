@@ -74,6 +74,6 @@ class FrmFem : public ProcedureFrame {
 
 void XPER_FRMFEM() { RunProcedure<FrmFem>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMFEM", "Registro de Fondos de Cesantias", [] { XPER_FRMFEM(); });
+KPER_EXPORT("XPER:FRMFEM", "Registro de Fondos de Cesantias", [] { XPER_FRMFEM(); });
 
 }  // namespace kper

@@ -152,6 +152,6 @@ class FrmGrf : public ProcedureFrame {
 
 void XPER_FRMGRF() { RunProcedure<FrmGrf>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMGRF", "Registro Grupo Familiar", [] { XPER_FRMGRF(); });
+KPER_EXPORT("XPER:FRMGRF", "Registro Grupo Familiar", [] { XPER_FRMGRF(); });
 
 }  // namespace kper

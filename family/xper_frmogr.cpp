@@ -98,6 +98,6 @@ class FrmOgr : public ProcedureFrame {
 
 void XPER_FRMOGR() { RunProcedure<FrmOgr>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMOGR", "Registro de Agrupaciones de Empleados", [] { XPER_FRMOGR(); });
+KPER_EXPORT("XPER:FRMOGR", "Registro de Agrupaciones de Empleados", [] { XPER_FRMOGR(); });
 
 }  // namespace kper

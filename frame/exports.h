@@ -1,16 +1,17 @@
 // The module's exported procedures, as the host offers them in its menu: each
 // procedure file registers its entry under its name with its window title,
-// and says what it needs to be opened from a menu.
+// and says whether a menu can open it without a current record.
 //
-//   // in register/xper_brwemp.cpp: a window that stands on its own
-//   KPER_EXPORT("XPER:BRWEMP", "Empleados", [] { XPER_BRWEMP(""); });
+//   // a window that stands on its own: the menu opens it with request 0
+//   KPER_EXPORT_MENU("XPER:BRWEMP", "Empleados", [] { XPER_BRWEMP(""); });
 //   // an update form: from a menu it adds a new record (request 1)
 //   KPER_EXPORT_FORM("XPER:FRMEMP", "Registro de Empleados", [] { XPER_FRMEMP(""); });
-//   // a window of the current employee: the host's menu does not offer it
-//   KPER_EXPORT_OF_RECORD("XPER:BRWHSL", "Hístoria Salarial", [] { XPER_BRWHSL(); });
+//   // a window of the current employee, opened by the windows that leave him
+//   // in the buffers: exported, but not offered by the host's menu
+//   KPER_EXPORT("XPER:BRWHSL", "Hístoria Salarial", [] { XPER_BRWHSL(); });
 //
 //   for (const auto& p : ExportedProcedures())
-//     if (p.use != MenuUse::kNeedsCurrentRecord) menu.Add(p.title, p.entry);   // run with GLOBALREQUEST = p.request
+//     if (p.use != MenuUse::kNeedsCurrentRecord) menu.Add(p.title, p.entry);   // run with GLOBALREQUEST = p.request()
 #pragma once
 
 #include <functional>
@@ -32,14 +33,14 @@ struct ExportedProcedure {
   std::string name;              // "XPER:BRWEMP"
   std::string title;             // its window's title, "Empleados"
   std::function<void()> entry;   // runs it as the host's menu does (no arguments, an empty mode)
-  MenuUse use = MenuUse::kStandalone;
+  MenuUse use = MenuUse::kNeedsCurrentRecord;
   // The GLOBALREQUEST a menu opens it with: 1 (insert) for a form, else 0.
   int request() const { return use == MenuUse::kInsertForm ? kInsertRecord : kNoRequest; }
 };
 
 // Registers a procedure; answers true (for static registration).
 bool RegisterExport(const std::string& name, const std::string& title, std::function<void()> entry,
-                    MenuUse use = MenuUse::kStandalone);
+                    MenuUse use = MenuUse::kNeedsCurrentRecord);
 // Every exported procedure, ordered by title.
 std::vector<ExportedProcedure> ExportedProcedures();
 // The one of that name (any case), or nullptr.
@@ -51,7 +52,6 @@ const ExportedProcedure* FindExport(const std::string& name);
 #define KPER_EXPORT_CONCAT(a, b) KPER_EXPORT_CONCAT2(a, b)
 #define KPER_EXPORT_AS(NAME, TITLE, ENTRY, USE) \
   static const bool KPER_EXPORT_CONCAT(kper_export_, __LINE__) = ::kper::RegisterExport(NAME, TITLE, ENTRY, USE)
-#define KPER_EXPORT(NAME, TITLE, ENTRY) KPER_EXPORT_AS(NAME, TITLE, ENTRY, ::kper::MenuUse::kStandalone)
+#define KPER_EXPORT(NAME, TITLE, ENTRY) KPER_EXPORT_AS(NAME, TITLE, ENTRY, ::kper::MenuUse::kNeedsCurrentRecord)
+#define KPER_EXPORT_MENU(NAME, TITLE, ENTRY) KPER_EXPORT_AS(NAME, TITLE, ENTRY, ::kper::MenuUse::kStandalone)
 #define KPER_EXPORT_FORM(NAME, TITLE, ENTRY) KPER_EXPORT_AS(NAME, TITLE, ENTRY, ::kper::MenuUse::kInsertForm)
-#define KPER_EXPORT_OF_RECORD(NAME, TITLE, ENTRY) \
-  KPER_EXPORT_AS(NAME, TITLE, ENTRY, ::kper::MenuUse::kNeedsCurrentRecord)

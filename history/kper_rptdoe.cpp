@@ -465,6 +465,6 @@ void RptDoe::ExportReportColumns() {
 
 void KPER_RPTDOE() { RunProcedure<RptDoe>(); }
 
-KPER_EXPORT_OF_RECORD("KPER:RPTDOE", "Documentación Requerida", [] { KPER_RPTDOE(); });
+KPER_EXPORT("KPER:RPTDOE", "Documentación Requerida", [] { KPER_RPTDOE(); });
 
 }  // namespace kper

@@ -136,6 +136,6 @@ class BrwDoe : public ProcedureFrame {
 
 void XPER_BRWDOE() { RunProcedure<BrwDoe>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWDOE", "Documentación Requerida para Empleado", [] { XPER_BRWDOE(); });
+KPER_EXPORT("XPER:BRWDOE", "Documentación Requerida para Empleado", [] { XPER_BRWDOE(); });
 
 }  // namespace kper

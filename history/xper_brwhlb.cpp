@@ -102,6 +102,6 @@ class BrwHlb : public ProcedureFrame {
 
 void XPER_BRWHLB() { RunProcedure<BrwHlb>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWHLB", "Historia Laboral", [] { XPER_BRWHLB(); });
+KPER_EXPORT("XPER:BRWHLB", "Historia Laboral", [] { XPER_BRWHLB(); });
 
 }  // namespace kper

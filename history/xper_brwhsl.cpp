@@ -201,6 +201,6 @@ void HslList::SetQueueRecord() {
 
 void XPER_BRWHSL() { RunProcedure<BrwHsl>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWHSL", "Hístoria Salarial", [] { XPER_BRWHSL(); });
+KPER_EXPORT("XPER:BRWHSL", "Hístoria Salarial", [] { XPER_BRWHSL(); });
 
 }  // namespace kper

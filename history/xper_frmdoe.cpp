@@ -152,6 +152,6 @@ class FrmDoe : public ProcedureFrame {
 
 void XPER_FRMDOE() { RunProcedure<FrmDoe>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMDOE", "Registro Documentación Requerida", [] { XPER_FRMDOE(); });
+KPER_EXPORT("XPER:FRMDOE", "Registro Documentación Requerida", [] { XPER_FRMDOE(); });
 
 }  // namespace kper

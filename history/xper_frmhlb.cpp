@@ -216,6 +216,6 @@ class FrmHlb : public ProcedureFrame {
 
 void XPER_FRMHLB() { RunProcedure<FrmHlb>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMHLB", "Actualizar Historia laboral empleado", [] { XPER_FRMHLB(); });
+KPER_EXPORT("XPER:FRMHLB", "Actualizar Historia laboral empleado", [] { XPER_FRMHLB(); });
 
 }  // namespace kper

@@ -824,6 +824,6 @@ void XPER_BRWEMP(const std::string& argument) {
   RunProcedure<BrwEmp>(argument);
 }
 
-KPER_EXPORT("XPER:BRWEMP", "Empleados", [] { XPER_BRWEMP(""); });
+KPER_EXPORT_MENU("XPER:BRWEMP", "Empleados", [] { XPER_BRWEMP(""); });
 
 }  // namespace kper

@@ -356,6 +356,6 @@ void MnuDatos::GenerateRequiredDocuments() {
 
 void XPRE_MNUDATOS() { RunProcedure<MnuDatos>(); }
 
-KPER_EXPORT_OF_RECORD("XPRE:MNUDATOS", "Datos Complementarios para Empleado", [] { XPRE_MNUDATOS(); });
+KPER_EXPORT("XPRE:MNUDATOS", "Datos Complementarios para Empleado", [] { XPRE_MNUDATOS(); });
 
 }  // namespace kper

@@ -95,6 +95,6 @@ class BrwEmx : public ProcedureFrame {
 
 void XPER_BRWEMX() { RunProcedure<BrwEmx>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWEMX", "Relaciones Nominas/Contratos", [] { XPER_BRWEMX(); });
+KPER_EXPORT("XPER:BRWEMX", "Relaciones Nominas/Contratos", [] { XPER_BRWEMX(); });
 
 }  // namespace kper

@@ -236,6 +236,6 @@ class FrmEmx : public ProcedureFrame {
 
 void XPER_FRMEMX() { RunProcedure<FrmEmx>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMEMX", "Registro Relaciones Nominas/Contratos", [] { XPER_FRMEMX(); });
+KPER_EXPORT("XPER:FRMEMX", "Registro Relaciones Nominas/Contratos", [] { XPER_FRMEMX(); });
 
 }  // namespace kper

@@ -351,6 +351,6 @@ class BrwEse : public ProcedureFrame {
 
 void XPER_BRWESE() { RunProcedure<BrwEse>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:BRWESE", "Empleado por Entidad Administradora", [] { XPER_BRWESE(); });
+KPER_EXPORT("XPER:BRWESE", "Empleado por Entidad Administradora", [] { XPER_BRWESE(); });
 
 }  // namespace kper

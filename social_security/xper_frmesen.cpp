@@ -276,6 +276,6 @@ class FrmEsen : public ProcedureFrame {
 
 void XPER_FRMESEN() { RunProcedure<FrmEsen>(); }
 
-KPER_EXPORT_OF_RECORD("XPER:FRMESEN", "Registro de Empleados en Seguridad Social sin Novedades", [] { XPER_FRMESEN(); });
+KPER_EXPORT("XPER:FRMESEN", "Registro de Empleados en Seguridad Social sin Novedades", [] { XPER_FRMESEN(); });
 
 }  // namespace kper

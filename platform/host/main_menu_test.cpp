@@ -15,15 +15,15 @@ std::vector<std::string> g_ran;
 // Three procedures of the menu, ordered by title: "Bancos" first; a form
 // opens to add a record; a window of the current record is not offered.
 const bool kRegistered =
-    RegisterExport("XPER:PRUEBA2", "Empleados de prueba",
-                   [] { g_ran.push_back("XPER:PRUEBA2 request " + std::to_string(GLOBALREQUEST)); }) &&
-    RegisterExport("XPER:PRUEBA1", "Bancos de prueba", [] { g_ran.push_back("XPER:PRUEBA1"); }) &&
+    RegisterExport(
+        "XPER:PRUEBA2", "Empleados de prueba",
+        [] { g_ran.push_back("XPER:PRUEBA2 request " + std::to_string(GLOBALREQUEST)); }, MenuUse::kStandalone) &&
+    RegisterExport(
+        "XPER:PRUEBA1", "Bancos de prueba", [] { g_ran.push_back("XPER:PRUEBA1"); }, MenuUse::kStandalone) &&
     RegisterExport(
         "XPER:FRMPRUEBA", "Registro de prueba",
         [] { g_ran.push_back("XPER:FRMPRUEBA request " + std::to_string(GLOBALREQUEST)); }, MenuUse::kInsertForm) &&
-    RegisterExport(
-        "XPER:HISTORIA", "Historia de prueba", [] { g_ran.push_back("XPER:HISTORIA"); },
-        MenuUse::kNeedsCurrentRecord);
+    RegisterExport("XPER:HISTORIA", "Historia de prueba", [] { g_ran.push_back("XPER:HISTORIA"); });
 
 TEST(MainMenu, OffersTheExportedProceduresByTitleAndRunsTheChosenOne) {
   ASSERT_TRUE(kRegistered);
