@@ -6,9 +6,15 @@
 //   KPER_EXPORT_MENU("XPER:BRWEMP", "Empleados", [] { XPER_BRWEMP(""); });
 //   // an update form: from a menu it adds a new record (request 1)
 //   KPER_EXPORT_FORM("XPER:FRMEMP", "Registro de Empleados", [] { XPER_FRMEMP(""); });
-//   // a window of the current employee, opened by the windows that leave him
-//   // in the buffers: exported, but not offered by the host's menu
-//   KPER_EXPORT("XPER:BRWHSL", "Hístoria Salarial", [] { XPER_BRWHSL(); });
+//   // a window of a record another window leaves in the buffers (the
+//   // employee's records, opened from his complementary-data menu):
+//   // exported, but not offered by the host's menu
+//   KPER_EXPORT("XPER:BRWHLB", "Historia Laboral", [] { XPER_BRWHLB(); });
+//
+// A window of the current employee that checks him itself (the frame's
+// WorksOnCurrentEmployee: it opens only for a stored GLO.EMPLEADO and says
+// "Empleado no encontrado" otherwise) works from a menu too: the salary
+// history is offered as KPER_EXPORT_MENU, its form as KPER_EXPORT_FORM.
 //
 //   for (const auto& p : ExportedProcedures())
 //     if (p.use != MenuUse::kNeedsCurrentRecord) menu.Add(p.title, p.entry);   // run with GLOBALREQUEST = p.request()

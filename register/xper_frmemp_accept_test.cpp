@@ -484,8 +484,9 @@ TEST_F(FrmEmpTest, BadInputNeverReachesTheRow) {
   EXPECT_EQ(A_EMP.APELLIDO.str(), std::string(25, 'x'));
 }
 
-// Leaving the form abandons a wrong value in the focused entry: Cancel and
-// the close box close it at once, whether or not the value was refused before.
+// Leaving the form abandons a wrong value in the focused entry, whether or
+// not it was refused before, and never refuses it again: Cancel closes the
+// form (nothing was stored), the close box asks before the typing goes.
 TEST_F(FrmEmpTest, AWrongValueInTheFocusedEntryDoesNotHoldTheFormOpen) {
   SecuritySetup().Admin("ADMIN");
   for (bool refused_before : {false, true}) {
@@ -501,9 +502,10 @@ TEST_F(FrmEmpTest, AWrongValueInTheFocusedEntryDoesNotHoldTheFormOpen) {
         d.In(kForm).Close();
       else
         d.In(kForm).Press("?CANCEL");
+      if (close_box) d.AnswerMessage(ui::kButtonYes, "¿Desea salir sin grabarlos?");
       EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
       EXPECT_TRUE(d.Done()) << d.Remaining();
-      EXPECT_EQ(d.messages().size(), refused_before ? 1u : 0u);
+      EXPECT_EQ(d.messages().size(), (refused_before ? 1u : 0u) + (close_box ? 1u : 0u));
     }
   }
   EXPECT_EQ(CountRows("EMP"), 0);

@@ -197,7 +197,8 @@ TEST_F(HostProcess, AScreenshotOfATabTheWindowLacksIsRefused) {
 }
 
 // What the menu offers works as the menu opens it, with no employee chosen:
-// each window opens and shows no complaint about a missing record.
+// each window opens, or one of the current employee says that there is none
+// and opens nothing; no other complaint about a missing record.
 TEST_F(HostProcess, EveryWindowTheMenuOffersOpensWithoutACurrentRecord) {
   int offered = 0;
   for (const ExportedProcedure& p : ExportedProcedures()) {
@@ -210,8 +211,13 @@ TEST_F(HostProcess, EveryWindowTheMenuOffersOpensWithoutACurrentRecord) {
     OffscreenDisplay shots(*qt_);
     GLOBALREQUEST = p.request();
     p.entry();
+    std::vector<std::string> told = shots.messages();
+    if (told == std::vector<std::string>{"Atencion: Empleado no encontrado"}) {
+      EXPECT_TRUE(shots.titles().empty());
+      continue;
+    }
     EXPECT_FALSE(shots.titles().empty());
-    for (const std::string& m : shots.messages()) ADD_FAILURE() << "showed: " << m;
+    for (const std::string& m : told) ADD_FAILURE() << "showed: " << m;
   }
   EXPECT_GT(offered, 0);
 }
