@@ -22,8 +22,8 @@
 #include "platform/suite/tables/tnm.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
+#include "social_security/affiliation_entries.h"
 #include "social_security/affiliation_novelties.h"
-#include "social_security/kper_salarioese.h"
 #include "social_security/xper_fecha.h"
 
 namespace kper {
@@ -33,10 +33,6 @@ namespace {
 // key restores a field from it.
 thread_local std::string t_last_saved;
 const bool kLastSavedReset = AddStateReset([] { t_last_saved.clear(); });
-
-constexpr const char* kSalaryTypes =
-    "0 Normal|#0|1 Fijo|#1|2 Variable|#2|3 SemiFijo|#3|4 Compensacion|#4|5 Variable Esp.|#5|"
-    "6 Semifijo Act|#6|7.Pensionado Especial|#7";
 
 // A validity date of the 31st is compared as the 30th.
 constexpr int kLastComparedDay = 30;
@@ -55,44 +51,10 @@ class FrmEse : public ProcedureFrame {
   FrmEse() : ProcedureFrame(window_) {
     ui::Window& w = window_;
     w.SetTitle("Registro de Empleados en Seguridad Social");
-    w.AddString("?EMP:EMPLEADO", EMP.EMPLEADO, "@s20");
-    w.AddString("?EMP:APELLIDO", EMP.APELLIDO, "@s25");
-    w.AddString("?EMP:NOMBRE", EMP.NOMBRE, "@s25");
-    int sheet = w.AddSheet("?CurrentTab");
-    int tab = w.AddTab("?Tab:1", "General", sheet);
-    administrator_prompt_ = w.AddPrompt("?ESE:EMP_SS:PROMPT", "Entidad Administradora :", tab);
-    administrator_ = w.AddEntry("?ESE:EMP_SS", ESE.EMP_SS, "@s2", tab);
-    administrator_lookup_ = w.AddButton("?CallLookup", "...", "", tab);
-    w.AddPrompt("?ESE:SUCURSAL:PROMPT", "Sucursal :", tab);
-    branch_ = w.AddEntry("?ESE:SUCURSAL", ESE.SUCURSAL, "@s12", tab);
-    w.AddPrompt("?ESE:SERVICIO:PROMPT", "Servicio :", tab);
-    service_ = w.AddEntry("?ESE:SERVICIO", ESE.SERVICIO, "@s2", tab);
-    validity_prompt_ = w.AddPrompt("?ESE:F_VIGENCIA:PROMPT", "Fecha de vigencia :", tab);
-    validity_ = w.AddEntry("?ESE:F_VIGENCIA", ESE.F_VIGENCIA, "@d6.", tab);
-    check_date_ = w.AddButton("?Button5", "C", "", tab);
-    centre_prompt_ = w.AddPrompt("?ESE:CODIGO_CT:PROMPT", "Centro de Trabajo :", tab);
-    centre_ = w.AddEntry("?ESE:CODIGO_CT", ESE.CODIGO_CT, "@s7", tab);
-    centre_lookup_ = w.AddButton("?CallLookup:2", "...", "", tab);
-    reported_prompt_ = w.AddPrompt("?ESE:SAL_REP:PROMPT", "Salario Reportado :", tab);
-    reported_ = w.AddEntry("?ESE:SAL_REP", ESE.SAL_REP, "@n13.2", tab);
-    w.AddPrompt("?ESE:SAL_FIJO:PROMPT", "Tipo Salario :", tab);
-    salary_type_ = w.AddDropList("?ESE:SAL_FIJO", ESE.SAL_FIJO, kSalaryTypes, tab);
-    w.AddText("?String1",
-              "Tipo 2: requiere la variable de usuario que nombra la agrupación de conceptos de su cálculo.|"
-              "Tipo 7: pago al fondo del pensionado inactivo.",
-              tab);
-    integral_ = w.AddOption("?ESE:SAL_INT", "Salario Integral", ESE.SAL_INT, tab);
-    w.AddRadio("?ESE:SAL_INT:RADIO1", "No", "N", integral_);
-    w.AddRadio("?ESE:SAL_INT:RADIO2", "Si", "S", integral_);
-    w.AddPrompt("?ESE:SAL_ANT:PROMPT", "Salario Anterior :", tab);
-    previous_ = w.AddEntry("?ESE:SAL_ANT", ESE.SAL_ANT, "@n13.2", tab);
-    w.AddPrompt("?ESE:NPRDMAS:PROMPT", "Periodos Adicionales :", tab);
-    periods_ = w.AddEntry("?ESE:NPRDMAS", ESE.NPRDMAS, "@s4", tab);
-    contributions_ = w.AddGroup("?GROUP1", "Cotizaciones Voluntarias", tab);
-    w.AddPrompt("?ESE:COT_VOLAF:PROMPT", "del Afiliado :", contributions_);
-    affiliate_ = w.AddEntry("?ESE:COT_VOLAF", ESE.COT_VOLAF, "@n14", contributions_);
-    contributor_prompt_ = w.AddPrompt("?ESE:COT_VOLAP:PROMPT", "Del Aportante :", contributions_);
-    contributor_ = w.AddEntry("?ESE:COT_VOLAP", ESE.COT_VOLAP, "@n14", contributions_);
+    e_.Add(w, {"C", "Tipo Salario :",
+               "Tipo 2: requiere la variable de usuario con la agrupación\nde conceptos de su cálculo.\n"
+               "Tipo 7: pago al fondo del pensionado inactivo.",
+               "@n14"});
     OkButton = w.AddButton("?OK", "Aceptar");
     CancelButton = w.AddButton("?Cancel", "Cancelar");
     help_ = w.AddButton("?Help", "Ayuda");
@@ -118,11 +80,7 @@ class FrmEse : public ProcedureFrame {
     Procedures[3] = {};
 
     AddHistoryFile(ESE, &t_last_saved);
-    const std::pair<int, const char*> history[] = {
-        {administrator_, "EMP_SS"}, {branch_, "SUCURSAL"},  {service_, "SERVICIO"},     {validity_, "F_VIGENCIA"},
-        {centre_, "CODIGO_CT"},     {reported_, "SAL_REP"}, {salary_type_, "SAL_FIJO"}, {integral_, "SAL_INT"},
-        {previous_, "SAL_ANT"},     {periods_, "NPRDMAS"},  {affiliate_, "COT_VOLAF"},  {contributor_, "COT_VOLAP"}};
-    for (const auto& [feq, name] : history) AddHistoryField(feq, ESE.info().FieldIndex(name) + 1);
+    e_.AddHistory(*this);
   }
 
  protected:
@@ -133,6 +91,7 @@ class FrmEse : public ProcedureFrame {
 
   void PrimeFields() override {
     ESE.Clear();
+    PrimeNewAffiliation();
     if (NoveltyKind() == "T") {
       // The new administrator's affiliation starts with the month after the period.
       long month = TextToLong(GLO.MES.str()) + 1, year = TextToLong(GLO.ANO.str());
@@ -141,19 +100,7 @@ class FrmEse : public ProcedureFrame {
         ++year;
       }
       ESE.F_VIGENCIA = DATE(month, 1, year);
-    } else {
-      ESE.F_VIGENCIA = EMP.F_ANTIGUEDAD;
-      if (EMP.F_ANTIGUEDAD.day_number() < CAT.F_INI.day_number()) ESE.F_VIGENCIA = CAT.F_INI;
     }
-    ESE.DOCTO_IDENT = EMP.DOCTO_IDENT;
-    ESE.SAL_REP = KPER_SALARIOESE();  // also ESE.SAL_INT
-    ESE.SAL_ANT = ESE.SAL_REP;
-    GLO.SALARIO = ESE.SAL_REP.value();
-    ESE.ESTADO = " ";
-    ESE.SetNonNull(ESE.info().FieldIndex("ESTADO"));
-    ESE.SAL_FIJO = 0;
-    ESE.NROCONTRATO = EMP.NROCONTRATO;
-    ESE.EMPLEADO = EMP.EMPLEADO;
   }
 
   int BeforeOpen() override {
@@ -177,13 +124,10 @@ class FrmEse : public ProcedureFrame {
     int level = ProcedureFrame::TakeAccepted();
     const int f = field();
     const bool completing = event().accept_all;
-    if (f == OkButton && Request == kViewRecord && !BatchProcessing) {
-      window_.Post(ui::EventKind::kCloseWindow);
-      return kLevelNotify;
-    }
-    if (f == administrator_) {
+    CloseViewOnOk();
+    if (f == e_.administrator) {
       CodeCheck found = CheckCode(
-          administrator_, ESE.EMP_SS.IsBlank(), 1, ESV, ESV.ESVLLAVE, [] { PrimeCombination(); }, [] { TakeCombination(); });
+          e_.administrator, ESE.EMP_SS.IsBlank(), 1, ESV, ESV.ESVLLAVE, [] { PrimeCombination(); }, [] { TakeCombination(); });
       if (found == CodeCheck::kCancelled) {
         ESE.SUCURSAL = "";
         ESE.SERVICIO = "";
@@ -192,23 +136,23 @@ class FrmEse : public ProcedureFrame {
       }
       if (found == CodeCheck::kFound) TakeCombination();
       AfterCombination();
-    } else if (f == administrator_lookup_) {
+    } else if (f == e_.administrator_lookup) {
       Update();
       LookupOnAccept(1, [] { PrimeCombination(); }, [] { TakeCombination(); });
       AfterCombination();
-    } else if (f == validity_ || f == check_date_) {
-      if (f == check_date_) Update();
-      if (!CheckValidityDate()) return Refocus(validity_);
-    } else if (f == centre_) {
+    } else if (f == e_.validity || f == e_.date_button) {
+      if (f == e_.date_button) Update();
+      if (!CheckValidityDate()) return Refocus(e_.validity);
+    } else if (f == e_.centre) {
       CodeCheck found = CheckCode(
-          centre_, ESE.CODIGO_CT.IsBlank(), 2, CTR, CTR.CTRLLAVE, [] { PrimeCentre(); },
+          e_.centre, ESE.CODIGO_CT.IsBlank(), 2, CTR, CTR.CTRLLAVE, [] { PrimeCentre(); },
           [] { ESE.CODIGO_CT = CTR.CODIGO_CT; });
       if (found == CodeCheck::kCancelled) return kLevelNotify;
       window_.ShowValues();
-    } else if (f == centre_lookup_) {
+    } else if (f == e_.centre_lookup) {
       Update();
       LookupButton(2, [] { PrimeCentre(); }, [] { ESE.CODIGO_CT = CTR.CODIGO_CT; });
-    } else if (f == reported_) {
+    } else if (f == e_.reported) {
       if (Request == kInsertRecord) {
         // The transfer-in reports the salary as entered.
         GLO.SALARIO = ESE.SAL_REP.value();
@@ -288,47 +232,18 @@ class FrmEse : public ProcedureFrame {
 
   // Which entries the affiliation's service and the novelty kind allow.
   void ApplyServiceLayout() {
-    for (int feq : {salary_type_, integral_, administrator_prompt_, administrator_, administrator_lookup_,
-                    validity_prompt_, validity_, check_date_, reported_prompt_, reported_})
+    for (int feq : {e_.salary_type, e_.integral, e_.administrator_prompt, e_.administrator, e_.administrator_lookup,
+                    e_.validity_prompt, e_.validity, e_.date_button, e_.reported_prompt, e_.reported})
       window_.Enable(feq);
     // The administrator, branch and service of an existing affiliation stay.
     if (Request == kChangeRecord)
-      for (int feq : {administrator_prompt_, administrator_, administrator_lookup_}) window_.Disable(feq);
-    SER.Clear();
-    SER.SERVICIO = ESE.SERVICIO;
-    if (SER.TryFetch(SER.SERLLAVE) != 0) SER.Clear();
-    for (int feq : {centre_, centre_lookup_, centre_prompt_}) window_.Hide(feq);
-    window_.SetRequired(centre_, false);
-    if (SER.IND_CT == 1) {
-      window_.SetRequired(centre_, true);
-      for (int feq : {centre_, centre_lookup_, centre_prompt_}) window_.Unhide(feq);
-      // The affiliation's own branch, whatever branch a list left in the buffer.
-      if (ESE.CODIGO_CT.IsBlank()) {
-        SUC.Clear();
-        SUC.SUCURSAL = ESE.SUCURSAL;
-        if (SUC.TryFetch(SUC.SUCLLAVE) != 0) SUC.Clear();
-        ESE.CODIGO_CT = SUC.SUCURSAL;
-      }
-    }
-    window_.Hide(contributions_);
-    window_.Hide(contributor_);
-    window_.Hide(contributor_prompt_);
-    if (NoveltyKind() == "C") {
-      // A work-centre change keeps the salary as it is.
-      for (int feq : {reported_prompt_, reported_, salary_type_, integral_}) window_.Disable(feq);
-      window_.ShowValues();
-      return;
-    }
-    const std::string service_class = UPPER(CLIP(SER.CLASE.str()));
-    if (service_class == "P") {
-      window_.Unhide(contributions_);
-      window_.SetText(contributions_, "Cotizaciones Voluntarias");
-      window_.Unhide(contributor_);
-      window_.Unhide(contributor_prompt_);
-    } else if (service_class == "S") {
-      window_.Unhide(contributions_);
-      window_.SetText(contributions_, "Upc Adicional ");
-    }
+      for (int feq : {e_.administrator_prompt, e_.administrator, e_.administrator_lookup}) window_.Disable(feq);
+    e_.ShowWorkCentre(window_);
+    const bool work_centre_change = NoveltyKind() == "C";
+    e_.ShowContributions(window_, !work_centre_change);
+    // A work-centre change keeps the salary as it is.
+    if (work_centre_change)
+      for (int feq : {e_.reported_prompt, e_.reported, e_.salary_type, e_.integral}) window_.Disable(feq);
     window_.ShowValues();
   }
 
@@ -374,12 +289,10 @@ class FrmEse : public ProcedureFrame {
   }
 
   ui::Window window_;
+  AffiliationEntries e_;
   AffiliationNoveltyState novelties_;
   bool validity_error_ = false;
-  int administrator_prompt_ = 0, administrator_ = 0, administrator_lookup_ = 0, branch_ = 0, service_ = 0;
-  int validity_prompt_ = 0, validity_ = 0, check_date_ = 0, centre_prompt_ = 0, centre_ = 0, centre_lookup_ = 0;
-  int reported_prompt_ = 0, reported_ = 0, salary_type_ = 0, integral_ = 0, previous_ = 0, periods_ = 0;
-  int contributions_ = 0, affiliate_ = 0, contributor_prompt_ = 0, contributor_ = 0, help_ = 0;
+  int help_ = 0;
 };
 
 }  // namespace
