@@ -35,3 +35,4 @@
 #include "platform/suite/tables/mtd.h"
 #include "platform/suite/tables/emr.h"
 #include "platform/suite/tables/org_catalogs.h"
+#include "platform/suite/tables/nvs.h"
