@@ -35,3 +35,5 @@
 #include "platform/suite/tables/mtd.h"
 #include "platform/suite/tables/emr.h"
 #include "platform/suite/tables/org_catalogs.h"
+#include "platform/suite/tables/multiple_relations.h"
+#include "platform/suite/tables/templates.h"
