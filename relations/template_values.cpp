@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/data/errors.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/picture.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
@@ -40,7 +41,8 @@ std::string TemplateValueText() {
   return Cut(text, 40);
 }
 
-int CreateTemplateValueRows(std::string* why) {
+int CreateTemplateValueRows(const std::function<int()>& write_assignment, std::string* why) {
+  if (why) why->clear();
   std::string number = IssueHeaderConsecutive("XPEREPT", why);
   if (number.empty()) return data::kFileSystemError;
   EPT.CNS = number;
@@ -56,6 +58,12 @@ int CreateTemplateValueRows(std::string* why) {
   std::vector<int32_t> fields;
   while (PLX.Next() == 0) fields.push_back(PLX.CNS);
 
+  data::Transaction tx(EPT.connection());
+  if (!tx.ok()) {
+    if (why) *why = "No se pudo grabar el registro: " + tx.error().message;
+    return data::kFileSystemError;
+  }
+  if (int rc = write_assignment(); rc != 0) return rc;
   for (int32_t field : fields) {
     EPX.Clear();
     EPX.EMPLEADO = EPT.EMPLEADO;
@@ -69,6 +77,10 @@ int CreateTemplateValueRows(std::string* why) {
                (EPX.FileError().empty() ? "" : " " + EPX.FileError()) + "|La plantilla no se asignó.";
       return EPX.ErrorCode() != 0 ? EPX.ErrorCode() : data::kFileSystemError;
     }
+  }
+  if (!tx.Commit()) {
+    if (why) *why = "No se pudo grabar el registro: " + tx.error().message;
+    return data::kFileSystemError;
   }
   return 0;
 }

@@ -10,9 +10,10 @@
 //
 //   EPT.EMPLEADO = "1234";  EPT.POLITICA = "EVAL";
 //   std::string why;
-//   if (CreateTemplateValueRows(&why) != 0) ...   // inside the caller's transaction
+//   if (CreateTemplateValueRows([] { return EPT.TryInsert(); }, &why) != 0) ...   // nothing written
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kper {
@@ -41,11 +42,14 @@ void ReadTemplateField();
 std::string TemplateValueText();
 
 // Gives the assignment in the EPT buffer (EPT.EMPLEADO and EPT.POLITICA set)
-// its number from the counter "XPEREPT" and adds one empty value row per
-// field of its template in PLX, in field-number order. Runs inside the
-// caller's transaction, which writes the assignment too: answers 0, or an
-// error code, with the reason for the clerk in `why` (empty when the program
-// stop already told it), after which the caller rolls everything back.
-int CreateTemplateValueRows(std::string* why);
+// its number from the counter "XPEREPT", then, in one transaction, writes it
+// (`write_assignment`, which answers 0 or an error code and tells the clerk
+// its own refusals) and adds one empty value row per field of its template
+// in PLX, in field-number order. Answers 0 once all of it is committed; any
+// refusal writes nothing and answers an error code, with the reason for the
+// clerk in `why` (empty when the writer or the program stop told it). The
+// number is drawn before the transaction: a refused attempt loses it, so the
+// next one never meets what refused this one under the same number.
+int CreateTemplateValueRows(const std::function<int()>& write_assignment, std::string* why);
 
 }  // namespace kper

@@ -101,30 +101,31 @@ class FrmEpt : public ProcedureFrame {
   // An assignment and its value rows are one record for the clerk: written,
   // after the form's checks, in one transaction with the audit pair; when
   // anything is refused none of it stays, and the form shows the assignment as
-  // the clerk left it (its number drawn is lost). A delete takes the value
+  // the clerk left it (the number drawn is lost). A delete takes the value
   // rows, which belong to no other record, with the assignment.
   int WriteRecord() override {
-    if (Request != kInsertRecord && Request != kDeleteRecord) return ProcedureFrame::WriteRecord();
-    data::BufferSnapshot clerks = EPT.Snapshot();
-    data::Transaction tx(EPT.connection());
-    if (!tx.ok()) {
-      ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Atención", ui::Icon::kExclamation);
-      return data::kFileSystemError;
-    }
     std::string why;
-    int rc = Request == kInsertRecord ? CreateTemplateValueRows(&why) : DeleteValueRows(&why);
-    if (rc == 0) rc = ProcedureFrame::WriteRecord();
-    if (rc == 0) {
-      if (tx.Commit()) return 0;
-      why = "No se pudo grabar el registro: " + tx.error().message;
-      rc = data::kFileSystemError;
-    }
-    tx.Rollback();
-    if (!why.empty()) ui::MESSAGE(why, "Atención", ui::Icon::kExclamation);
+    int rc = 0;
     if (Request == kInsertRecord) {
-      EPT.Restore(clerks);
-      window_.ShowValues();
+      data::BufferSnapshot clerks = EPT.Snapshot();
+      rc = CreateTemplateValueRows([this] { return ProcedureFrame::WriteRecord(); }, &why);
+      if (rc != 0) {
+        EPT.Restore(clerks);
+        window_.ShowValues();
+      }
+    } else if (Request == kDeleteRecord) {
+      data::Transaction tx(EPT.connection());
+      if (!tx.ok()) {
+        why = "No se pudo borrar el registro: " + tx.error().message;
+        rc = data::kFileSystemError;
+      } else if ((rc = DeleteValueRows(&why)) == 0 && (rc = ProcedureFrame::WriteRecord()) == 0 && !tx.Commit()) {
+        why = "No se pudo borrar el registro: " + tx.error().message;
+        rc = data::kFileSystemError;
+      }
+    } else {
+      return ProcedureFrame::WriteRecord();
     }
+    if (!why.empty()) ui::MESSAGE(why, "Atención", ui::Icon::kExclamation);
     return rc;
   }
 
