@@ -16,6 +16,7 @@
 #include "platform/suite/security/testing/rights.h"
 #include "platform/ui/message.h"
 #include "platform/ui/scripted_display.h"
+#include "register/xpre_mnudatos.h"
 #include "relations/testing/two_level_fixture.h"
 #include "relations/xper_frmemm.h"
 
@@ -26,6 +27,7 @@ using testing::CountRows;
 using testing::SecuritySetup;
 using ui::ScriptedDisplay;
 
+constexpr const char* kMenu = "Datos Complementarios para Empleado";
 constexpr const char* kBrowse = "Multiples Relaciones ";
 constexpr const char* kHeaderForm = "Registro de Multiples Relaciones";
 constexpr const char* kLineForm = "Registro de Relaciones";
@@ -63,7 +65,7 @@ class BrwEmdTest : public testing::TwoLevelFixture {
   static std::size_t Columns(ui::Window& w) { return w.Find("?List")->format->columns.size(); }
 };
 
-// The request from end to end: a header numbered from its counter, with the
+// The request from end to end, from the menu: a header numbered from its counter, with the
 // kind's description cut to 40 characters, and a line under it.
 TEST_F(BrwEmdTest, AHeaderIsNumberedOnceAndItsLinesFollowIt) {
   SecuritySetup().Admin("ADMIN").TableSettings("EMD", "LOGEMD", ' ', ' ', ' ');
@@ -71,6 +73,7 @@ TEST_F(BrwEmdTest, AHeaderIsNumberedOnceAndItsLinesFollowIt) {
   GLO.MODULO = "CNSEMP";
   const std::string number = NextNumber(122);
   ScriptedDisplay d;
+  d.In(kMenu).Press("?Button19");
   d.In(kBrowse).Press("?Insert:3");
   d.In(kHeaderForm)
       .Expect("?EMD:CNS", "")
@@ -94,7 +97,9 @@ TEST_F(BrwEmdTest, AHeaderIsNumberedOnceAndItsLinesFollowIt) {
         EXPECT_EQ(Rows(w, "?List", {1, 2, 3, 4}), (std::vector<std::string>{"HED|Hora extra diurna|H|8.00"}));
       })
       .Press("?Close");
-  RunBrowse();
+  d.In(kMenu).Press("?Close");
+  GLOBALREQUEST = 0;
+  XPRE_MNUDATOS();
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(GLO.MODULO.str(), "CNSEMP");
   EXPECT_EQ(CountRows("EMD WHERE CNS = '" + number + "' AND EMPLEADO = '1234' AND DESCRIPCION = 'Horas de marzo'"), 1);

@@ -14,6 +14,7 @@
 #include "platform/suite/security/testing/rights.h"
 #include "platform/ui/message.h"
 #include "platform/ui/scripted_display.h"
+#include "register/xpre_mnudatos.h"
 #include "relations/testing/two_level_fixture.h"
 #include "relations/xper_frmepx.h"
 
@@ -24,6 +25,7 @@ using testing::CountRows;
 using testing::SecuritySetup;
 using ui::ScriptedDisplay;
 
+constexpr const char* kMenu = "Datos Complementarios para Empleado";
 constexpr const char* kBrowse = "Plantillas";
 constexpr const char* kForm = "Registro de  Plantillas";
 
@@ -51,13 +53,14 @@ class BrwEptTest : public testing::TwoLevelFixture {
   }
 };
 
-// The request from end to end: the template assigned on the seniority date,
+// The request from end to end, from the menu: the template assigned on the seniority date,
 // its value rows listed in field order, a value entered in its own column.
 TEST_F(BrwEptTest, AnAssignmentIsBornWithItsValueRowsInFieldOrder) {
   SecuritySetup().Admin("ADMIN").TableSettings("EPT", "LOGEPT", ' ', ' ', ' ');
   SetCounter("XPEREPT", 6);
   const std::string number = NextNumber(6);
   ScriptedDisplay d;
+  d.In(kMenu).Press("?Button20");
   d.In(kBrowse).Press("?Insert:3");
   d.In(kForm)
       .Expect("?EPT:CNS", "")
@@ -85,7 +88,9 @@ TEST_F(BrwEptTest, AnAssignmentIsBornWithItsValueRowsInFieldOrder) {
   d.In(kBrowse)
       .Check([](ui::Window& w) { EXPECT_EQ(Rows(w, "?List", {1, 4})[1], "2|15.03.2024"); })
       .Press("?Close");
-  RunBrowse();
+  d.In(kMenu).Press("?Close");
+  GLOBALREQUEST = 0;
+  XPRE_MNUDATOS();
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(CountRows("EPT WHERE CNS = '" + number + "' AND EMPLEADO = '1234' AND POLITICA = 'EVAL'"), 1);
   EXPECT_EQ(ValueRows(number), (std::vector<std::string>{"1:EVAL", "2:EVAL", "3:EVAL"}));

@@ -1,6 +1,7 @@
 // XPER:FRMEMM, the update form of one multiple-relation line.
 #include "relations/xper_frmemm.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,13 +197,8 @@ class FrmEmm : public ProcedureFrame {
   // (GLO.INDICEMTD names it for the lookup).
   int AcceptRelation(int entry, int number, CString<21>& code, const std::string& klass) {
     GLO.INDICEMTD = CLIP(klass);
-    auto prime = [&code, &klass] {
-      MTD.Clear();
-      MTD.INDICE = CLIP(klass);
-      MTD.CODIGO = code;
-    };
-    auto take = [&code] { code = MTD.CODIGO; };
-    if (CheckCode(entry, code.IsBlank(), number, MTD, MTD.MTDLLAVE, prime, take) == CodeCheck::kCancelled)
+    if (CheckCode(entry, code.IsBlank(), number, MTD, MTD.MTDLLAVE, PrimeCode(code, klass), TakeCode(code)) ==
+        CodeCheck::kCancelled)
       return kLevelNotify;
     window_.ShowValues();
     return kLevelBenign;
@@ -210,15 +206,18 @@ class FrmEmm : public ProcedureFrame {
   int PressRelation(int number, CString<21>& code, const std::string& klass) {
     Update();
     GLO.INDICEMTD = CLIP(klass);
-    LookupButton(
-        number,
-        [&code, &klass] {
-          MTD.Clear();
-          MTD.INDICE = CLIP(klass);
-          MTD.CODIGO = code;
-        },
-        [&code] { code = MTD.CODIGO; });
+    LookupButton(number, PrimeCode(code, klass), TakeCode(code));
     return kLevelBenign;
+  }
+  static std::function<void()> PrimeCode(const CString<21>& code, const std::string& klass) {
+    return [&code, klass] {
+      MTD.Clear();
+      MTD.INDICE = CLIP(klass);
+      MTD.CODIGO = code;
+    };
+  }
+  static std::function<void()> TakeCode(CString<21>& code) {
+    return [&code] { code = MTD.CODIGO; };
   }
 
   static void PrimeOficio() {
