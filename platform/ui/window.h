@@ -80,6 +80,8 @@ struct Control {
   bool read_only = false;
   bool required = false;
   bool password = false;           // an entry whose text is never shown (a password)
+  bool cancels = false;            // a button that leaves the window (Cancel, Close): pressing it
+                                   // does not accept what the focused control holds first
   bool security_hidden = false;    // hidden by the security passes: stays hidden
   bool security_disabled = false;  // disabled by the security passes: stays disabled
 
@@ -252,7 +254,10 @@ class Window {
 
  private:
   bool Accept(Control& c);
+  void Refuse(const Control& c, const std::string& why);
   bool StoreContents(Control& c, std::string* why);
+  bool StoreText(Control& c, const std::string& text, std::string* why);
+  std::string NumberRefusal(const Control& c, const std::string& typed, double value) const;
   std::string PromptOf(const Control& c) const;
 
   std::string title_;
