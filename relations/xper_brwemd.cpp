@@ -81,9 +81,9 @@ class BrwEmd : public TwoListBrowse {
     upper_.validate = [] {
       FetchRelationKind();
       bool listed = RMU.INDICE2.IsBlank() && RMU.INDTIPO != 0 && RMU.INDVALOR != 0 && RMU.INDFACTOR != 0;
+      // A header listed keeps its kind in the buffer for its row.
       return listed ? classlib::kRecordOk : classlib::kRecordFiltered;
     };
-    upper_.prepare_row = [] { FetchRelationKind(); };
 
     lower_.Init(lower_feq(), lines_view_, EMM, *this);
     for (ui::UseVar field : {ui::UseVar(EMM.RELACION1), ui::UseVar(description1_), ui::UseVar(EMM.RELACION2),
@@ -98,7 +98,8 @@ class BrwEmd : public TwoListBrowse {
       lower_.AddRange(EMM.info().FieldIndex(link), [from] { return EMD.GetValue(from); });
     }
     lower_.prepare_row = [this] {
-      FetchRelationKind();
+      // Every line is the selected header's: its kind is read for the first one.
+      if (RMU.CNSRMU.IsBlank() || RMU.CNSRMU != EMD.CNSRMU) FetchRelationKind();
       description1_ = CodeDescription(RMU.INDICE1.str(), EMM.RELACION1.str());
       description2_ = CodeDescription(RMU.INDICE2.str(), EMM.RELACION2.str());
     };
