@@ -1433,6 +1433,149 @@ void LoadRetirementsAndSubstitutions() {
   Add(EMSP);
 }
 
+// The multiple relations and templates: the relation kinds with the coded
+// values of their classes, the levels of the lines' structure, a header of
+// overtime by concept for a production supervisor with its lines, two
+// templates with their fields, and one assignment with its values; the two
+// counters stand at the numbers used here.
+void LoadMultipleRelationsAndTemplates() {
+  struct Kind {
+    const char *code, *text, *first, *second;
+    short type, value, factor;
+  };
+  for (const Kind& k : {Kind{"HORAS-CCO", "Horas extra y recargos por concepto y centro de costo", "CONCEPTO", "", 1, 1, 1},
+                        Kind{"CANTIDADES", "Cantidades por concepto", "CONCEPTO", "", 1, 1, 0},
+                        Kind{"REPARTO", "Reparto entre concepto y sede", "CONCEPTO", "SEDE", 1, 1, 1}}) {
+    RMU.Clear();
+    RMU.CNSRMU = k.code;
+    RMU.DESCRIPCION = k.text;
+    RMU.INDICE1 = k.first;
+    RMU.INDICE2 = k.second;
+    RMU.INDTIPO = k.type;
+    RMU.INDVALOR = k.value;
+    RMU.INDFACTOR = k.factor;
+    Add(RMU);
+  }
+  struct Code {
+    const char *klass, *code, *text;
+  };
+  for (const Code& c : {Code{"CONCEPTO", "HED", "Hora extra diurna"}, Code{"CONCEPTO", "HEN", "Hora extra nocturna"},
+                        Code{"CONCEPTO", "RN", "Recargo nocturno"}, Code{"CONCEPTO", "HDF", "Hora dominical o festiva"},
+                        Code{"SEDE", "BOG", "Sede Bogotá"}, Code{"SEDE", "MED", "Sede Medellín"}}) {
+    MTD.Clear();
+    MTD.INDICE = c.klass;
+    MTD.CODIGO = c.code;
+    MTD.DESCRIPCION = c.text;
+    Add(MTD);
+  }
+  struct Level {
+    const char *name, *field, *prompt;
+    short order;
+  };
+  for (const Level& l : {Level{"Area", "EMM.AREA", "Área", 1}, Level{"Depto", "EMM.DPTO", "Departamento", 2},
+                         Level{"Ccosto", "EMM.CCOSTO", "Centro de costo", 3}}) {
+    DTRT.Clear();
+    DTRT.TABLA = "EMM";
+    DTRT.CLASIFICA = l.name;
+    DTRT.CAMPO = l.field;
+    DTRT.PROMPT = l.prompt;
+    DTRT.ORDEN = l.order;
+    DTRT.SELECCION = 1;
+    Add(DTRT);
+  }
+  struct Pair {
+    const char *code, *text;
+  };
+  for (const Pair& a : {Pair{"01", "Dirección"}, Pair{"02", "Operaciones"}, Pair{"03", "Apoyo"}}) {
+    ARE.Clear();
+    ARE.AREA = a.code;
+    ARE.DESCRIPCION = a.text;
+    Add(ARE);
+  }
+
+  EMD.Clear();
+  EMD.CNS = "202400000001";
+  EMD.EMPLEADO = "1005";
+  EMD.DESCRIPCION = "Horas extra de planta 2024";
+  EMD.CNSRMU = "HORAS-CCO";
+  EMD.F_INI = DATE(1, 1, 2024);
+  EMD.F_FIN = DATE(12, 31, 2024);
+  Add(EMD);
+  struct Line {
+    const char *code, *type;
+    double value;
+  };
+  for (const Line& l : {Line{"HED", "H", 12}, Line{"HEN", "H", 6}, Line{"RN", "V", 180000}}) {
+    EMM.Clear();
+    EMM.EMPLEADO = EMD.EMPLEADO;
+    EMM.CNS = EMD.CNS;
+    EMM.RELACION1 = l.code;
+    EMM.TIPO = l.type;
+    EMM.VALOR = l.value;
+    EMM.INDFACTOR = "0";
+    EMM.AREA = "02";
+    EMM.DPTO = "PRO";
+    EMM.CCOSTO = "2000";
+    Add(EMM);
+  }
+
+  struct Field {
+    const char* policy;
+    int32_t number;
+    const char *name, *text, *type;
+  };
+  PLT.Clear();
+  PLT.CODIGO = "EVALDES";
+  PLT.TIPO = "Plantilla";
+  PLT.DESCRIPCION = "Evaluación anual de desempeño";
+  Add(PLT);
+  PLT.Clear();
+  PLT.CODIGO = "TALLAS";
+  PLT.TIPO = "Plantilla";
+  PLT.DESCRIPCION = "Tallas para la dotación";
+  Add(PLT);
+  for (const Field& f : {Field{"EVALDES", 1, "Puntaje", "Puntaje de la evaluación (0 a 100)", "Real"},
+                         Field{"EVALDES", 2, "Fecha", "Fecha de la evaluación", "Fecha"},
+                         Field{"EVALDES", 3, "Evaluador", "Jefe que evaluó", "Texto"},
+                         Field{"EVALDES", 4, "Comentarios", "Comentarios del evaluador", "Memo"},
+                         Field{"TALLAS", 1, "Camisa", "Talla de camisa", "Texto"},
+                         Field{"TALLAS", 2, "Pantalón", "Talla de pantalón", "Long"},
+                         Field{"TALLAS", 3, "Calzado", "Talla de calzado", "Long"}}) {
+    PLX.Clear();
+    PLX.POLITICA = f.policy;
+    PLX.CNS = f.number;
+    PLX.NOMBRE = f.name;
+    PLX.DESCRIPCION = f.text;
+    PLX.TIPO = f.type;
+    Add(PLX);
+  }
+  EPT.Clear();
+  EPT.CNS = "202400000001";
+  EPT.EMPLEADO = "1004";
+  EPT.FECHA = DATE(12, 15, 2024);
+  EPT.POLITICA = "EVALDES";
+  EPT.DESCRIPCION = "Evaluación de desempeño 2024";
+  Add(EPT);
+  for (int32_t field : {1, 2, 3, 4}) {
+    EPX.Clear();
+    EPX.EMPLEADO = EPT.EMPLEADO;
+    EPX.CNS = EPT.CNS;
+    EPX.POLITICA = EPT.POLITICA;
+    EPX.CNS_PLX = field;
+    if (field == 1) EPX.VALOR = 92;
+    if (field == 2) EPX.FECHA = EPT.FECHA;
+    if (field == 3) EPX.ALFA = "María Fernanda Gómez Pardo";
+    if (field == 4) EPX.MEMOS = "Cumple los cierres de nómina a tiempo; se sugiere formación en seguridad social.";
+    Add(EPX);
+  }
+  for (const char* counter : {"XPEREMD", "XPEREPT"}) {
+    CNS.Clear();
+    CNS.MODULO_ = counter;
+    CNS.CONSECUTIVO = 1;
+    Add(CNS);
+  }
+}
+
 bool InsertDemoData(std::string* error) {
   data::Transaction tx;
   if (!tx.ok()) {
@@ -1455,6 +1598,7 @@ bool InsertDemoData(std::string* error) {
     LoadOtherEmployeeRecords();
     LoadFamilies();
     LoadRetirementsAndSubstitutions();
+    LoadMultipleRelationsAndTemplates();
   } catch (const Refused& r) {
     if (error) *error = r.what();
     return false;  // the transaction rolls back

@@ -206,6 +206,28 @@ TEST_F(DemoDataTest, TheEmployeesOtherRecordsAgreeWithTheirCatalogues) {
   for (const char* m : missing) EXPECT_EQ(CountRows(m), 0) << m;
 }
 
+// A multiple relation and an assigned template as the forms leave them: each
+// header under a kind, each line's codes among its class's values, each
+// assignment with a value row per field of its template, numbered below the
+// counters.
+TEST_F(DemoDataTest, TheMultipleRelationsAndTemplatesAgreeWithTheirCatalogues) {
+  Load();
+  EXPECT_GT(CountRows("EMM"), 0);
+  EXPECT_GT(CountRows("EPX"), 0);
+  const char* const missing[] = {
+      "EMD WHERE NOT EXISTS (SELECT 1 FROM RMU WHERE RMU.CNSRMU = EMD.CNSRMU)",
+      "EMM WHERE NOT EXISTS (SELECT 1 FROM EMD WHERE EMD.EMPLEADO = EMM.EMPLEADO AND EMD.CNS = EMM.CNS)",
+      "EMM WHERE NOT EXISTS (SELECT 1 FROM EMD, RMU, MTD WHERE EMD.CNS = EMM.CNS AND RMU.CNSRMU = EMD.CNSRMU"
+      " AND MTD.INDICE = RMU.INDICE1 AND MTD.CODIGO = EMM.RELACION1)",
+      "EPT WHERE NOT EXISTS (SELECT 1 FROM PLT WHERE PLT.CODIGO = EPT.POLITICA AND PLT.TIPO = 'Plantilla')",
+      "PLX WHERE EXISTS (SELECT 1 FROM EPT WHERE EPT.POLITICA = PLX.POLITICA) AND NOT EXISTS (SELECT 1 FROM EPX"
+      " WHERE EPX.POLITICA = PLX.POLITICA AND EPX.CNS_PLX = PLX.CNS)",
+      "EPX WHERE NOT EXISTS (SELECT 1 FROM EPT WHERE EPT.EMPLEADO = EPX.EMPLEADO AND EPT.CNS = EPX.CNS)",
+  };
+  for (const char* m : missing) EXPECT_EQ(CountRows(m), 0) << m;
+  EXPECT_EQ(CountRows("CNS WHERE MODULO_ IN ('XPEREMD', 'XPEREPT') AND CONSECUTIVO = 1"), 2);
+}
+
 // A load that fails part way leaves nothing: the second one is refused on its
 // first row, and the first one's rows are all still there, once.
 TEST_F(DemoDataTest, ALoadThatFailsLeavesNothingOfItself) {

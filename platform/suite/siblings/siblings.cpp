@@ -30,6 +30,7 @@
 #include "platform/suite/tables/fem.h"
 #include "platform/suite/tables/labour_history.h"
 #include "platform/suite/tables/mtd.h"
+#include "platform/suite/tables/multiple_relations.h"
 #include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/org_catalogs.h"
 #include "platform/suite/tables/salary_catalogs.h"
@@ -421,6 +422,14 @@ void RegisterEmployeeRecordWindows() {
   AddWindow("KTB9:WINASIGLODTE", [](const SiblingArgs&) {});
 }
 
+// The relation kinds of the multiple relations, opened on the kind the
+// caller primed.
+void RegisterRelationLookups() {
+  AddLookup("GEN:BRWRMU", {"Relaciones Multiples", "RMU",
+                           {{"Referencia", "CNSRMU", "@s40"}, {"Descripción", "DESCRIPCION", "@s60"}}, "RMULLAVE", {},
+                           "", {}, true});
+}
+
 void RegisterSuiteWindows() {
   // Organisational structure: the caller primes the level (and, per company,
   // the company) in the buffer; the list shows that level's values.
@@ -577,6 +586,7 @@ void RegisterSuiteWindows() {
   RegisterEmployeeRecordWindows();
   RegisterFamilyLookups();
   RegisterRetirementLookups();
+  RegisterRelationLookups();
 }
 
 void EnsureSuiteWindows() {

@@ -36,3 +36,5 @@
 #include "platform/suite/tables/emr.h"
 #include "platform/suite/tables/org_catalogs.h"
 #include "platform/suite/tables/nvs.h"
+#include "platform/suite/tables/multiple_relations.h"
+#include "platform/suite/tables/templates.h"

@@ -32,3 +32,12 @@ KPER_DECLARE_BUFFER(DPT, DPT)
 #define KPER_MTR_KEYS(K) K(MTRLLAVE, UNIQUE, MOT_RETIRO)
 KPER_DECLARE_TABLE(MTR, 64)
 KPER_DECLARE_BUFFER(MTR, MTR)
+
+// ARE: the areas of the company, opened by the forms that keep an area as a
+// structure value (whose check is the structure level's).
+#define KPER_ARE_FIELDS(F)         \
+  F(AREA, CSTRING, 21)             \
+  F(DESCRIPCION, CSTRING, 61)
+#define KPER_ARE_KEYS(K) K(ARELLAVE, UNIQUE, AREA)
+KPER_DECLARE_TABLE(ARE, 82)
+KPER_DECLARE_BUFFER(ARE, ARE)
