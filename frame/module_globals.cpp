@@ -1,5 +1,7 @@
 #include "frame/module_globals.h"
 
+#include "platform/runtime/state_reset.h"
+
 namespace kper {
 namespace {
 // A text field starts as zero bytes; the module's globals start blank.
@@ -23,6 +25,17 @@ GinGroup GIN = BlankGin();
 std::string ReportFileName;
 String<255> ExportOwner = Blank<String<255>>();
 String<255> ExportOptions = Blank<String<255>>();
+
+String<60> PhotoVariableCode = Blank<String<60>>();
+String<20> EmployeePhotoRight = [] {
+  String<20> s;
+  s = "N";
+  return s;
+}();
+const bool kPhotoSettingsReset = AddStateReset([] {
+  PhotoVariableCode.Clear();
+  EmployeePhotoRight = "N";
+});
 
 std::string GinText() { return GIN.TIPO_PLANILLA.str() + GIN.ESTADO.str() + GIN.ACCION.str(); }
 

@@ -27,17 +27,6 @@
 
 namespace kper {
 
-String<60> PhotoVariableCode = [] {
-  String<60> s;
-  s.Clear();
-  return s;
-}();
-String<20> EmployeePhotoRight = [] {
-  String<20> s;
-  s = "N";
-  return s;
-}();
-
 namespace {
 
 // ---- the window

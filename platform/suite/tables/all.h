@@ -30,3 +30,7 @@
 #include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/emx.h"
+// The retirement history and the catalogues only it reads.
+#include "platform/suite/tables/meft.h"
+#include "platform/suite/tables/cpr.h"
+#include "platform/suite/tables/dtrv.h"
