@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
-#include "platform/data/registry.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
@@ -22,19 +22,6 @@ struct Refused : std::runtime_error {
 void Add(data::TableBuffer& t) {
   if (t.TryInsert() != 0)
     throw Refused(t.label() + ": " + t.ErrorText() + (t.FileError().empty() ? "" : " - " + t.FileError()));
-}
-
-// A table that may not be declared in every build (its label is looked up):
-// its fields are set by name, and a field it lacks is left out.
-void AddByName(const std::string& label, const std::vector<std::pair<std::string, std::string>>& fields) {
-  data::TableBuffer* t = data::Registry::Find(label);
-  if (!t) return;
-  t->Clear();
-  for (const auto& [name, value] : fields) {
-    int f = t->info().FieldIndex(name);
-    if (f >= 0) t->SetValue(f, data::Value::Text(Utf8ToCp1252(value)));
-  }
-  Add(*t);
 }
 
 // ---- places
@@ -483,6 +470,7 @@ void LoadSettings() {
   VSY.REL_INTEGRAL = "INTEGRAL";
   VSY.REL_LEY50 = "LEY50";
   VSY.MNJ_VACACIONES = "E";
+  VSY.FACT_INTEGRAL = "S";
   Add(VSY);
 
   DVT.Clear();
@@ -493,16 +481,6 @@ void LoadSettings() {
   DVT.ETIQUETA_04 = "Comisiones";
   DVT.ETIQUETA_05 = "Viáticos";
   Add(DVT);
-
-  // The social-security parameter row: the novelty codes of the monthly
-  // self-liquidation.
-  AddByName("PSS", {{"NOVED_ING", "ING"},
-                    {"NOVED_RET", "RET"},
-                    {"NOVED_SAL", "VSP"},
-                    {"NOVED_TRE", "TDE"},
-                    {"NOVED_TRS", "TAE"},
-                    {"NOVED_CCT", "VCT"},
-                    {"NOVED_CSA", "VST"}});
 
   // The installation's parameters at the defaults the procedures read them with.
   struct Parameter {
@@ -565,6 +543,137 @@ void LoadSettings() {
     VSV.TIPO = p.type;
     VSV.VALOR = p.value;
     Add(VSV);
+  }
+}
+
+// ---- social security
+
+// The administrators the affiliations name, by service: health ("01"),
+// pensions ("02") and occupational risks ("03"), each with the employees'
+// codes of the staff table; and those of the compensation funds ("04"), to
+// which no employee is affiliated yet.
+struct Administrator {
+  const char *code, *staff_code, *name, *service;
+};
+constexpr Administrator kAdministrators[] = {
+    {"01", "EPS010", "EPS Sura", "01"},        {"02", "EPS005", "EPS Sanitas", "01"},
+    {"03", "EPS037", "Nueva EPS", "01"},        {"04", "230301", "Porvenir", "02"},
+    {"05", "230201", "Protección", "02"},       {"06", "231001", "Colfondos", "02"},
+    {"07", "14-23", "ARL Positiva", "03"},      {"08", "", "Compensar", "04"},
+    {"09", "", "Comfama", "04"},
+};
+constexpr const char* kRiskAdministrator = "14-23";
+
+const char* AdministratorOf(const char* staff_code) {
+  for (const Administrator& a : kAdministrators)
+    if (std::string(a.staff_code) == staff_code) return a.code;
+  throw Refused(std::string("ESS: no administrator for ") + staff_code);
+}
+
+// The administrators' branches: one per department where the company has staff.
+struct SsBranch {
+  const char *code, *name;
+};
+constexpr SsBranch kSsBranches[] = {{"05", "Medellín"},     {"08", "Barranquilla"}, {"11", "Bogotá D.C."},
+                                    {"25", "Cundinamarca"}, {"68", "Bucaramanga"},  {"76", "Cali"}};
+
+// An employee's branch: his city's department.
+std::string BranchOf(const char* city) { return std::string(city).substr(0, 2); }
+// His work centre: the branch's, risk class III for plant workers.
+std::string WorkCentreOf(const char* city, const char* clase_nom) {
+  return BranchOf(city) + (std::string(clase_nom) == "2" ? "-R3" : "");
+}
+
+// The parameter row with the novelty codes, the services, the administrators
+// with their salary caps, branches and combinations, the novelties each
+// service allows, the work centres and the periods of 2025 and 2026 (January
+// 2025 closed).
+void LoadSocialSecurity() {
+  PSS.Clear();
+  PSS.IDPSS = 1;
+  PSS.NOVED_ING = "ING";
+  PSS.NOVED_RET = "RET";
+  PSS.NOVED_TRS = "TAE";
+  PSS.NOVED_TRE = "TDE";
+  PSS.NOVED_CSA = "VSP";
+  PSS.NOVED_CCT = "VCT";
+  Add(PSS);
+
+  struct Service {
+    const char *code, *name, *kind;
+    int16_t work_centres;
+    double rate;
+    std::vector<const char*> novelties;
+  };
+  const Service services[] = {{"01", "Salud", "S", 0, 12.5, {"ING", "RET", "TAE", "TDE", "VSP"}},
+                              {"02", "Pensión", "P", 0, 16.0, {"ING", "RET", "TAE", "TDE", "VSP"}},
+                              {"03", "Riesgos Laborales", "R", 1, 0.522, {"ING", "RET", "VSP", "VCT"}},
+                              {"04", "Caja de Compensación Familiar", "C", 0, 4.0, {"ING", "RET", "TAE", "TDE", "VSP"}}};
+  for (const Service& s : services) {
+    SER.Clear();
+    SER.SERVICIO = s.code;
+    SER.DESCRIPCION = s.name;
+    SER.CLASE = s.kind;
+    SER.IND_CT = s.work_centres;
+    Add(SER);
+    int16_t column = 14;
+    for (const char* code : s.novelties) {
+      NPS.Clear();
+      NPS.SERVICIO = s.code;
+      NPS.COD_NOVEDAD = code;
+      NPS.COLUMNA = ++column;
+      Add(NPS);
+    }
+  }
+  for (const SsBranch& b : kSsBranches) {
+    SUC.Clear();
+    SUC.SUCURSAL = b.code;
+    SUC.NOMBRE_SUC = b.name;
+    Add(SUC);
+    // Offices in risk class I, plants in class III.
+    struct Centre {
+      const char *suffix, *risk;
+      double rate;
+    };
+    for (const Centre& c : {Centre{"", " - Riesgo I", 0.522}, Centre{"-R3", " - Riesgo III", 2.436}}) {
+      CTR.Clear();
+      CTR.CODIGO_CT = std::string(b.code) + c.suffix;
+      CTR.DESCRIPCION = std::string("Centro de trabajo ") + b.name + c.risk;
+      CTR.TARIFA = c.rate;
+      Add(CTR);
+    }
+  }
+  for (const Administrator& a : kAdministrators) {
+    ESS.Clear();
+    ESS.EMP_SS = a.code;
+    ESS.DESCRIPCION = a.name;
+    ESS.TOPE_SALARIO = 25 * kMinimumWage2025;
+    Add(ESS);
+    for (const SsBranch& b : kSsBranches) {
+      ESV.Clear();
+      ESV.EMP_SS = a.code;
+      ESV.SUCURSAL = b.code;
+      ESV.SERVICIO = a.service;
+      ESV.BANCO = kCompanyBank;
+      ESV.SUCURSAL_BCO = kCompanyBranch;
+      for (const Service& s : services)
+        if (std::string(s.code) == a.service) ESV.APORTE = s.rate;
+      Add(ESV);
+    }
+  }
+  int32_t id = 0;
+  for (int year : {2025, 2026}) {
+    for (int month = 1; month <= 12; ++month) {
+      CAT.Clear();
+      CAT.IDPERIODO = ++id;
+      CAT.ANO = std::to_string(year);
+      CAT.MES = (month < 10 ? "0" : "") + std::to_string(month);
+      CAT.F_INI = DATE(month, 1, year);
+      CAT.F_FIN = Date(DATE(month == 12 ? 1 : month + 1, 1, month == 12 ? year + 1 : year).day_number() - 1);
+      CAT.ESTADO = year == 2025 && month == 1 ? "C" : " ";
+      CAT.TIPO_PLANILLA = "I";
+      Add(CAT);
+    }
   }
 }
 
@@ -681,15 +790,18 @@ void AddEmployeeWithHistory(const Employee& e) {
   Add(EDCT);
 
   // Health, pension and occupational risks, as of the entry date.
-  const char* administrators[] = {e.eps, e.afp, "14-23"};
+  const char* administrators[] = {e.eps, e.afp, kRiskAdministrator};
   const char* services[] = {"01", "02", "03"};
   for (int s = 0; s < 3; ++s) {
     ESE.Clear();
-    ESE.EMP_SS = administrators[s];
+    ESE.EMP_SS = AdministratorOf(administrators[s]);
+    ESE.SUCURSAL = BranchOf(e.city);
     ESE.SERVICIO = services[s];
     ESE.EMPLEADO = e.code;
     ESE.F_VIGENCIA = D(e.entry);
     ESE.SAL_REP = e.salary;
+    ESE.SAL_ANT = e.salary;
+    if (s == 2) ESE.CODIGO_CT = WorkCentreOf(e.city, e.clase_nom);
     ESE.ESTADO = e.retired[0] ? "R" : " ";
     ESE.SAL_INT = Integral(e.salary) ? "S" : "N";
     ESE.SAL_FIJO = 1;
@@ -1086,6 +1198,120 @@ void LoadEmployeeRecords() {
   }
 }
 
+// ---- families
+
+// Kinship codes, types of studies and occupational conditions (coded values
+// of the class the parameter "DEE:EcondOCUPA" names); the dependants'
+// variables; and the family group of a few employees with their dependants,
+// each with his state and motive.
+void LoadFamilies() {
+  struct Pair {
+    const char *code, *text;
+  };
+  for (const Pair& p : {Pair{"H", "Hijo(a)"}, Pair{"C", "Cónyuge"}, Pair{"CP", "Compañero(a)"}, Pair{"P", "Padre"},
+                        Pair{"M", "Madre"}, Pair{"HE", "Hermano(a)"}}) {
+    RFM.Clear();
+    RFM.PARENTESCO = p.code;
+    RFM.DESCRIPCION = p.text;
+    Add(RFM);
+  }
+  for (const Pair& p : {Pair{"NINGUNO", "Sin estudios"}, Pair{"PRIMARIA", "Básica primaria"},
+                        Pair{"SECUNDARIA", "Básica secundaria y media"}, Pair{"TECNICO", "Técnico o tecnólogo"},
+                        Pair{"UNIVERSIT", "Universitario"}}) {
+    TET.Clear();
+    TET.ESTUDIO = p.code;
+    TET.DESCRIPCION = p.text;
+    Add(TET);
+  }
+  for (const Pair& p : {Pair{"EST", "Estudiante"}, Pair{"EMP", "Empleado"}, Pair{"IND", "Independiente"},
+                        Pair{"HOG", "Hogar"}, Pair{"PEN", "Pensionado"}, Pair{"DES", "Desempleado"}}) {
+    MTD.Clear();
+    MTD.INDICE = "CONDOCUPA";
+    MTD.CODIGO = p.code;
+    MTD.DESCRIPCION = p.text;
+    Add(MTD);
+  }
+  VSV.Clear();
+  VSV.VARIABLE = "DEE:EcondOCUPA";
+  VSV.DESCRIPCION = "DEEecondOCUPA";
+  VSV.TIPO = "Alfanumerica";
+  VSV.VALOR = "CONDOCUPA";
+  Add(VSV);
+
+  struct Definition {
+    const char *name, *description, *type, *default_value;
+  };
+  for (const Definition& d : {Definition{"Vgs:EstadoDEE", "Estado ", "Alfanumerica", "A"},
+                              Definition{"Vgs:Motivo", "Motivo ", "Alfanumerica", ""},
+                              Definition{"Vgs:CiudadUPC", "Ciudad de la UPC ", "Alfanumerica", ""},
+                              Definition{"Vgs:PenCompartida", "Pension Compartida", "Alfanumerica", ""},
+                              Definition{"Vgs:FechaEPS", "Fecha de afiliación a la EPS", "Fecha", ""}}) {
+    VGS.Clear();
+    VGS.IDVARIABLE = d.name;
+    VGS.USO = "Dependientes";
+    VGS.DESCRIPCION = d.description;
+    VGS.TIPO = d.type;
+    VGS.DATO_DF = d.default_value;
+    Add(VGS);
+  }
+
+  struct Dependant {
+    const char *employee, *surnames, *names, *sex, *document, *document_class;
+    int birth[3];
+    const char *blood, *kinship, *studies, *occupation, *motive;
+  };
+  const Dependant dependants[] = {
+      {"1001", "Restrepo Uribe", "Sofía", "F", "1011234567", "T", {2010, 5, 3}, "O+", "H", "SECUNDARIA", "EST", ""},
+      {"1001", "Restrepo Uribe", "Tomás", "M", "1011345678", "R", {2015, 9, 21}, "O+", "H", "PRIMARIA", "EST", ""},
+      {"1001", "Londoño Vélez", "Adriana", "F", "52345678", "C", {1975, 2, 14}, "A+", "C", "UNIVERSIT", "IND", ""},
+      {"1002", "Pardo Gómez", "Samuel", "M", "1021456789", "T", {2012, 11, 8}, "A+", "H", "SECUNDARIA", "EST", ""},
+      {"1005", "Hernández Mora", "Valeria", "F", "1031567890", "T", {2011, 1, 30}, "O-", "H", "SECUNDARIA", "EST",
+       "Cursa bachillerato"},
+      {"1005", "Castro de Hernández", "Rosa", "F", "20123456", "C", {1950, 7, 12}, "O+", "M", "PRIMARIA", "PEN",
+       "Vive con el empleado"},
+  };
+  std::string last_employee;
+  for (const Dependant& d : dependants) {
+    if (d.employee != last_employee) {
+      // The group's head left blank: the employee heads it.
+      GRF.Clear();
+      GRF.EMPLEADO = d.employee;
+      GRF.GRP_FML = "01";
+      EMP.Clear();
+      EMP.EMPLEADO = d.employee;
+      if (EMP.TryFetch(EMP.EMPLLAVE) == 0) GRF.DOCTO_IDENT = EMP.DOCTO_IDENT;
+      GRF.PUNTAJE = 0;
+      Add(GRF);
+      last_employee = d.employee;
+    }
+    DEE.Clear();
+    DEE.EMPLEADO = d.employee;
+    DEE.GRP_FML = "01";
+    DEE.APELLIDO = d.surnames;
+    DEE.NOMBRE = d.names;
+    DEE.SEXO = d.sex;
+    DEE.DOCTO_IDENT = d.document;
+    DEE.CLASE_DOCTO = d.document_class;
+    DEE.F_NACE = D(d.birth);
+    DEE.GRUPO_RH = d.blood;
+    DEE.PARENTESCO = d.kinship;
+    DEE.RCB_SBF = std::string(d.kinship) == "H" ? "R" : "N";
+    DEE.ESTUDIO = d.studies;
+    DEE.CONDOCUPACION = d.occupation;
+    DEE.DOCTO_IDENTE = GRF.DOCTO_IDENT;
+    DEE.ESTADO = "A";
+    Add(DEE);
+    for (const Pair& v : {Pair{"Vgs:EstadoDEE", "A"}, Pair{"Motivo", d.motive}}) {
+      VGSD.Clear();
+      VGSD.USO = "Dependientes";
+      VGSD.IDENTIFICADOR = d.document;
+      VGSD.IDVARIABLE = v.code;
+      VGSD.DATO = v.text;
+      Add(VGSD);
+    }
+  }
+}
+
 bool InsertDemoData(std::string* error) {
   data::Transaction tx;
   if (!tx.ok()) {
@@ -1099,11 +1325,13 @@ bool InsertDemoData(std::string* error) {
     LoadCatalogues();
     LoadStructure();
     LoadSettings();
+    LoadSocialSecurity();
     for (const Employee& e : kStaff) AddEmployeeWithHistory(e);
     AddDerivedEmployee();
     LoadHierarchyAndSettlements();
     LoadEmployeeRecords();
     LoadOtherEmployeeRecords();
+    LoadFamilies();
   } catch (const Refused& r) {
     if (error) *error = r.what();
     return false;  // the transaction rolls back

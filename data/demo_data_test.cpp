@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/testing/test_database.h"
+#include "platform/runtime/picture.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/tables/all.h"
 
@@ -143,9 +144,45 @@ TEST_F(DemoDataTest, SettingsRowsAndParametersAreThereAtTheirDefaults) {
   EXPECT_EQ(LEERVSV("Emp:ValideCTA", 0, "Validar la Cuenta del Empleado", "Afanumerica", "S"), "S");
   EXPECT_EQ(LEERVSV("Kper:MnjCtrolEMP", 0, "Muestra BrwEMP en Reingreso de Empleados", "Alfanumerica", "S"), "S");
   EXPECT_EQ(LEERVSV("Emp:ProyectoAutomaticoIndices", 0, "x", "Alfanumerica", "otro"), "Ccosto,Oficio");
-  if (data::Registry::Find("PSS")) {
-    EXPECT_EQ(CountRows("PSS"), 1);
-  }
+}
+
+// The affiliations name administrators, branches, services and combinations
+// that exist, the risk service's a work centre, and a clerk finds an open
+// period to work in.
+TEST_F(DemoDataTest, EveryAffiliationIsInItsCataloguesAndThePeriodsAreThere) {
+  Load();
+  EXPECT_EQ(CountRows("PSS WHERE NOVED_ING <> ' ' AND NOVED_RET <> ' ' AND NOVED_TRS <> ' ' AND NOVED_TRE <> ' ' "
+                      "AND NOVED_CSA <> ' ' AND NOVED_CCT <> ' '"),
+            1);
+  EXPECT_EQ(CountRows("PSS"), 1);
+  const struct {
+    const char* what;
+    const char* missing;
+  } references[] = {
+      {"administrator", "ESE WHERE NOT EXISTS (SELECT 1 FROM ESS WHERE ESS.EMP_SS = ESE.EMP_SS)"},
+      {"branch", "ESE WHERE NOT EXISTS (SELECT 1 FROM SUC WHERE SUC.SUCURSAL = ESE.SUCURSAL)"},
+      {"service", "ESE WHERE NOT EXISTS (SELECT 1 FROM SER WHERE SER.SERVICIO = ESE.SERVICIO)"},
+      {"combination", "ESE WHERE NOT EXISTS (SELECT 1 FROM ESV WHERE ESV.EMP_SS = ESE.EMP_SS AND "
+                      "ESV.SUCURSAL = ESE.SUCURSAL AND ESV.SERVICIO = ESE.SERVICIO)"},
+      {"work centre", "ESE WHERE EXISTS (SELECT 1 FROM SER WHERE SER.SERVICIO = ESE.SERVICIO AND SER.IND_CT = 1) "
+                      "AND NOT EXISTS (SELECT 1 FROM CTR WHERE CTR.CODIGO_CT = ESE.CODIGO_CT)"},
+      {"affiliations of an employee", "EMP WHERE IDEMPLEADOOR = ' ' AND (SELECT COUNT(*) FROM ESE WHERE "
+                                      "ESE.EMPLEADO = EMP.EMPLEADO) <> 3"},
+      {"enrolment per service", "SER WHERE NOT EXISTS (SELECT 1 FROM NPS, PSS WHERE NPS.SERVICIO = SER.SERVICIO "
+                                "AND NPS.COD_NOVEDAD = PSS.NOVED_ING)"},
+      {"administrator's cap", "ESS WHERE TOPE_SALARIO <= 0"},
+  };
+  for (const auto& r : references) EXPECT_EQ(CountRows(r.missing), 0) << r.what;
+  EXPECT_EQ(CountRows("SER WHERE IND_CT = 1"), 1);
+  EXPECT_EQ(CountRows("CAT WHERE TIPO_PLANILLA = 'I'"), 24);
+  EXPECT_EQ(CountRows("CAT WHERE ESTADO <> ' '"), 1);
+  CAT.Clear();
+  CAT.TIPO_PLANILLA = "I";
+  CAT.ANO = "2025";
+  CAT.MES = "02";
+  ASSERT_EQ(CAT.TryFetch(CAT.CATLLAVE), 0);
+  EXPECT_EQ(FORMAT(CAT.F_INI, "@d6.") + " " + FORMAT(CAT.F_FIN, "@d6."), "01.02.2025 28.02.2025");
+  EXPECT_EQ(CountRows("VSY WHERE FACT_INTEGRAL = 'S'"), 1);
 }
 
 // The employees' other records name rows their catalogues hold, and an
@@ -191,6 +228,24 @@ TEST_F(DemoDataTest, ALoadThatFailsLeavesNothingOfItself) {
   EXPECT_FALSE(InsertDemoData(&error));
   EXPECT_EQ(CountRows("CIA"), 0);
   EXPECT_EQ(CountRows("BCU"), 0);
+}
+
+// The dependants belong to groups of their employee, hold codes their
+// catalogues have, and have their state and motive.
+TEST_F(DemoDataTest, EveryDependantHasHisGroupHisCodesAndHisValues) {
+  Load();
+  EXPECT_GT(CountRows("DEE"), 0);
+  const char* missing[] = {
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM GRF WHERE GRF.EMPLEADO = DEE.EMPLEADO AND GRF.GRP_FML = DEE.GRP_FML)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM RFM WHERE RFM.PARENTESCO = DEE.PARENTESCO)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM TET WHERE TET.ESTUDIO = DEE.ESTUDIO)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM DCT WHERE DCT.CLASE_DOCTO = DEE.CLASE_DOCTO)",
+      "DEE WHERE NOT EXISTS (SELECT 1 FROM MTD, VSV WHERE VSV.VARIABLE = 'DEE:EcondOCUPA' AND MTD.INDICE = VSV.VALOR "
+      "AND MTD.CODIGO = DEE.CONDOCUPACION)",
+      "DEE WHERE (SELECT COUNT(*) FROM VGSD WHERE VGSD.IDENTIFICADOR = DEE.DOCTO_IDENT AND VGSD.USO = 'Dependientes' "
+      "AND VGSD.IDVARIABLE IN ('Vgs:EstadoDEE', 'Motivo')) <> 2",
+  };
+  for (const char* m : missing) EXPECT_EQ(CountRows(m), 0) << m;
 }
 
 }  // namespace

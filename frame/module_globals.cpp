@@ -25,6 +25,19 @@ GinGroup GIN = BlankGin();
 std::string ReportFileName;
 String<255> ExportOwner = Blank<String<255>>();
 String<255> ExportOptions = Blank<String<255>>();
+String<1> TIPO_NOVEDAD = Blank<String<1>>();
+long SelectedPeriodId = 0;
+
+// As the module is loaded: a test starts from there whatever the one before left.
+const bool kModuleGlobalsReset = AddStateReset([] {
+  RehireResult.Clear();
+  GIN = BlankGin();
+  ReportFileName.clear();
+  ExportOwner.Clear();
+  ExportOptions.Clear();
+  TIPO_NOVEDAD.Clear();
+  SelectedPeriodId = 0;
+});
 
 String<60> PhotoVariableCode = Blank<String<60>>();
 String<20> EmployeePhotoRight = [] {

@@ -5,6 +5,7 @@
 //   if (RehireResult == "1") ...        // the state-change window reads it
 //   GIN.TIPO_PLANILLA = "I";  GIN.ESTADO = "2";  GIN.ACCION = "1";
 //   CallSibling("QA1:BRWCAT", {GinText()});   // the five characters of GIN as one text
+//   TIPO_NOVEDAD = "T";  XPER_FECHA();  ...  TIPO_NOVEDAD = " ";   // the affiliation browse's transfer
 #pragma once
 
 #include <string>
@@ -26,6 +27,13 @@ struct GinGroup {
 extern GinGroup GIN;
 // GIN's five characters as one text (UTF-8), blanks included.
 std::string GinText();
+
+// The novelty kind the affiliation browse hands to the windows it opens: blank
+// (enrolment, salary change, deletion), "T" transfer to another administrator,
+// "R" company retirement, "C" work-centre change. Blank but during one of them.
+extern String<1> TIPO_NOVEDAD;
+// CAT.IDPERIODO of the self-liquidation period the affiliation browse holds; 0: none.
+extern long SelectedPeriodId;
 
 // The name under which the module's report opens its text file: the whole
 // path, never cut (a cut name would name another file).

@@ -5,6 +5,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
+#include "platform/suite/tables/emp.h"
 #include "platform/ui/keycodes.h"
 #include "platform/ui/message.h"
 
@@ -54,6 +55,7 @@ int ProcedureFrame::Init() {
   if (Kind == WindowKind::kForm && FormTable) SetPrimary(*FormTable);
   CancelControl = CancelButton;
   if ((rc = OpenTables()) != 0) return rc;
+  if (WorksOnCurrentEmployee && !CurrentEmployeeStored()) return kLevelFatal;
   if ((rc = AfterTablesOpen()) != 0) return rc;
   if (Kind == WindowKind::kForm) {
     if (LogsChanges) AuditPreparation();
@@ -110,6 +112,28 @@ void ProcedureFrame::CloseTables() {
   for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) (*it)->Close();
   opened_.clear();
   tables_open_ = false;
+}
+
+bool ProcedureFrame::CurrentEmployeeStored() {
+  const std::string code = CLIP(GLO.EMPLEADO.str());
+  bool stored = false;
+  if (!code.empty() && A_EMP.Open() == 0) {
+    A_EMP.Clear();
+    A_EMP.EMPLEADO = code;
+    stored = A_EMP.TryFetch(A_EMP.EMPLLAVE) == 0;
+    A_EMP.Close();
+  }
+  if (!stored) {
+    ui::MESSAGE("Empleado no encontrado", "Atencion", ui::Icon::kQuestion);
+    return false;
+  }
+  if (CLIP(EMP.EMPLEADO.str()) != code && EMP.Open() == 0) {
+    EMP.Clear();
+    EMP.EMPLEADO = code;
+    (void)EMP.TryFetch(EMP.EMPLLAVE);
+    EMP.Close();
+  }
+  return true;
 }
 
 void ProcedureFrame::AuditPreparation() {

@@ -68,7 +68,8 @@
 //   [AfterBaseInit]; the current error object, the toolbar and the translator;
 //   GLOBALREQUEST and GLOBALRESPONSE := 0; the security check (answer 3 when
 //   refused); RightsSum; the form's table and the cancel button; the tables
-//   opened; [AfterTablesOpen]; a form's audit preparation (LogSetting,
+//   opened; a window that works on the current employee refused when he is
+//   not stored; [AfterTablesOpen]; a form's audit preparation (LogSetting,
 //   BeforeImage) and its record primed for the request (answer 5 when it
 //   cannot be); [BeforeOpen]; the window opened; Alt+F12; a browse's update
 //   buttons by the rights; [AfterOpen]; a form's field list, table settings
@@ -178,6 +179,10 @@ class ProcedureFrame : public classlib::WindowManager {
   bool ShowsActionMessage = true;
   bool RunViewsWithoutRights = true;  // the dispatcher turns a request into 6 when RightsSum is 0
   bool RunRefusedInView = true;       // the dispatcher opens nothing in a window opened for viewing
+  // A window that works on the current employee (GLO.EMPLEADO): it opens
+  // only when he is stored, and tells "Empleado no encontrado" otherwise,
+  // so that no row is ever written for an employee who does not exist.
+  bool WorksOnCurrentEmployee = false;
 
   // Tables opened through their relation managers when the window opens and
   // closed when it closes.
@@ -213,6 +218,10 @@ class ProcedureFrame : public classlib::WindowManager {
   // Opens the tables of UseTable; 0, or a fatal level after the error's message.
   int OpenTables();
   void CloseTables();
+  // The current employee's row, for a window that works on him: true when he
+  // is stored, with his row in EMP unless the buffer holds him already (a
+  // form editing him); false after the message.
+  bool CurrentEmployeeStored();
   // LogSetting and BeforeImage.
   void AuditPreparation();
   // A view allows no action and has no OK control; other requests prime the

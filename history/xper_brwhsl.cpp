@@ -72,6 +72,7 @@ class BrwHsl : public ProcedureFrame {
 
     SecurityName = "Xper:BrwHSL";
     Kind = WindowKind::kBrowse;
+    WorksOnCurrentEmployee = true;  // the rows of GLO.EMPLEADO
     UpdateBrowse = &list_;
     UseTable(EMP);
     UseTable(TMT);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/o_fecultsal.h"
+#include "history/xper_frmhsl.h"
 #include "history/testing/salary_fixture.h"
 #include "platform/classlib/globals.h"
 #include "platform/ui/message.h"
@@ -137,6 +138,44 @@ TEST_F(BrwHslTest, WithoutTheEmployeesPayrollTypeTheWindowDoesNotOpen) {
   EXPECT_EQ(d.messages()[0].caption, "Atencion");
   EXPECT_EQ(d.messages()[0].icon, ui::Icon::kQuestion);
   EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+}
+
+// The salary windows work on GLO.EMPLEADO: a code nobody is stored under
+// opens nothing, so no row can be written under it; a stored one is shown
+// with his own name whatever employee the buffer held.
+TEST_F(BrwHslTest, OnlyAStoredEmployeesHistoryOpensAndShowsHisOwnName) {
+  EMP.Clear();
+  EMP.EMPLEADO = "0002";
+  EMP.APELLIDO = "RUIZ";
+  EMP.NOMBRE = "Ana";
+  EMP.TIPO_NOM = "QUI";
+  ASSERT_EQ(EMP.Insert(), 0) << EMP.FileError();
+  EMP.Clear();
+  EMP.EMPLEADO = "0001";
+  ASSERT_EQ(EMP.TryFetch(EMP.EMPLLAVE), 0);
+  GLO.EMPLEADO = "0002";
+  {
+    ScriptedDisplay d;
+    d.In(kBrowse).Expect("?GLO:EMPLEADO", "0002").Expect("?GLO:NOMBRE", "RUIZ Ana").Press("?Close");
+    GLOBALREQUEST = 0;
+    XPER_BRWHSL();
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+  for (const char* code : {"9999", ""}) {
+    for (auto window : {XPER_BRWHSL, XPER_FRMHSL}) {
+      SCOPED_TRACE(std::string("GLO.EMPLEADO «") + code + "»");
+      GLO.EMPLEADO = code;
+      HSL.Clear();
+      ScriptedDisplay d;
+      d.AnswerMessage(ui::kButtonOk, "Empleado no encontrado");
+      GLOBALREQUEST = window == XPER_FRMHSL ? kInsertRecord : 0;
+      window();
+      EXPECT_TRUE(d.Done()) << d.Remaining();
+      EXPECT_TRUE(d.windows().empty());
+      EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+    }
+  }
+  EXPECT_EQ(testing::CountRows("HSL"), 0);
 }
 
 // A clerk adds a raise from the browse and sees its monthly amount; when the

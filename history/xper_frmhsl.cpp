@@ -98,6 +98,7 @@ class FrmHsl : public ProcedureFrame {
 
     SecurityName = "Xper:FrmHSL";
     Kind = WindowKind::kForm;
+    WorksOnCurrentEmployee = true;  // a row of GLO.EMPLEADO's
     FormTable = &HSL;
     TableLabel = "HSL";
     UseTable(HSL);

@@ -1,8 +1,9 @@
 // XPER:FRMHSL, the update form of one salary-history row ("Registro de
 // Historia Salarial"), opened by XPER:BRWHSL with the request in GLOBALREQUEST
 // (1 insert, 2 change, 3 delete, 6 view) and, except on an insert, the row in
-// the HSL buffer. It expects the employee in the EMP buffer, his code in
-// GLO.EMPLEADO and the system settings row in the VSY buffer. Answers 1 when
+// the HSL buffer. It works on GLO.EMPLEADO and opens only when he is a stored
+// employee ("Empleado no encontrado" otherwise), with his row in the EMP
+// buffer; it expects the system settings row in the VSY buffer. Answers 1 when
 // the row was written or deleted, 2 otherwise (always 2 in view).
 //
 //   HSL.Clear();  GLOBALREQUEST = kInsertRecord;

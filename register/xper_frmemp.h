@@ -20,6 +20,8 @@
 // the closing writes after it (the last-salary update, the opener's audit
 // pair) form one transaction, committed at the closing: all of it is stored,
 // or none of it. When the commit fails the clerk is told and the answer is 2.
+// An insert that ends unsaved gives GLO.EMPLEADO back as it was when the form
+// opened: the code the clerk typed is nobody's.
 #pragma once
 
 #include <functional>

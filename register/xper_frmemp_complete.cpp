@@ -152,6 +152,8 @@ int EmployeeForm::Kill() {
   if (rc == kLevelBenign && Response == kRequestCompleted && !ReducedEntryMode() && window_[cnshsl_].required)
     O_FECULTSAL();
   if (rc == kLevelBenign) CommitSave();
+  // A new employee who was not saved leaves no global pointing at him.
+  if (OriginalRequest == kInsertRecord && Response != kRequestCompleted) GLO.EMPLEADO = employee_before_;
   // A new employee who was not saved gives his Aloha code back; a saved one owns it.
   if (rc == kLevelBenign && !Stopping()) {
     if (Response == kRequestCompleted)

@@ -146,6 +146,7 @@ class EmployeeForm : public ProcedureFrame {
   // audit pair written in it.
   std::optional<data::Transaction> save_;
   std::function<bool()> audit_pair_;
+  CString<21> employee_before_;  // GLO.EMPLEADO when the form opened: given back by an unsaved insert
 
   // Procedure variables shown by the window.
   String<25> DSCNACE;    // LOS:DSCNACE, the birth city

@@ -27,6 +27,7 @@ bool EmployeeForm::ReducedEntryMode() const {
 
 int EmployeeForm::Init() {
   audit_pair_ = EmployeeAuditHandOver::Take();
+  employee_before_ = GLO.EMPLEADO;
   classlib::ErrorClass* errors = CurrentErrors();
   if (errors) errors->SetProcedureName(SecurityName);
   int rc = classlib::WindowManager::Init();

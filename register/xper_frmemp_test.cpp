@@ -198,13 +198,25 @@ TEST_F(FrmEmpTest, ViewOpensNoLookupSavesNothingAndAnswersCancelled) {
   EXPECT_EQ(A_EMP.APELLIDO.str(), "Pérez");
 }
 
-TEST_F(FrmEmpTest, CancelWritesNothing) {
+// A new employee given up, by Cancel or by closing the form, writes nothing
+// and leaves the current employee as he was (the typed code pointed at nobody).
+TEST_F(FrmEmpTest, CancelWritesNothingAndKeepsTheCurrentEmployee) {
   SecuritySetup().Admin("ADMIN");
-  ScriptedDisplay d;
-  d.In(kForm).Type("?EMP:EMPLEADO", "0009").Type("?EMP:APELLIDO", "Nadie").Press("?CANCEL");
-  EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
-  EXPECT_TRUE(d.Done()) << d.Remaining();
-  EXPECT_EQ(CountRows("EMP"), 0);
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close ? "closed" : "cancelled");
+    GLO.EMPLEADO = "0001";
+    ScriptedDisplay d;
+    d.In(kForm).Type("?EMP:EMPLEADO", "0009").Type("?EMP:APELLIDO", "Nadie");
+    if (close)
+      d.In(kForm).Close().AnswerMessage(ui::kButtonYes, "¿Desea salir sin grabarlos?");
+    else
+      d.In(kForm).Press("?CANCEL");
+    EMP.Clear();
+    EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_EQ(CountRows("EMP"), 0);
+    EXPECT_EQ(GLO.EMPLEADO.str(), "0001");
+  }
 }
 
 TEST_F(FrmEmpTest, AFormWithoutPayrollOrCodeIsNotSaved) {

@@ -276,7 +276,17 @@ TEST_F(MnuDatosTest, EachButtonOpensItsWindowForTheEmployee) {
       {"?Button8", "Fondos de Cesantias", nullptr},
       {"?Button3", "Hístoria Salarial", nullptr},
       {"?Button9", "Asociaciones por Empleado", nullptr},
-      {"?Button4", "Empleado por Entidad Administradora", nullptr},
+      {"?Button4", "Empleado por Entidad Administradora", nullptr, nullptr,
+       [] {
+         // The affiliations need the social-security parameter row.
+         PSS.Clear();
+         PSS.IDPSS = 1;
+         PSS.NOVED_ING = "ING";
+         PSS.NOVED_RET = "RET";
+         PSS.NOVED_TRS = "TAE";
+         PSS.NOVED_CSA = "VSP";
+         ASSERT_EQ(PSS.Insert(), 0) << PSS.FileError();
+       }},
       {"?Button5", "Agrupaciones del Empleado", nullptr},
       {"?Button14", "Impresión de Certificaciones", "DCM:CERTIFICADOS", "Empleado sin sueldo  0001"},
       {"?Button10", kDocuments, nullptr},

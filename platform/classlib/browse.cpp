@@ -62,7 +62,7 @@ int BrowseClass::AddSortOrder(data::KeyRef key) {
 
 int BrowseClass::AddSortOrder(data::KeyRef key, std::size_t held) {
   data::View probe(*primary_);
-  probe.SetOrder(key);
+  probe.SetOrder(key, data::TextOrder::kSpanish);  // a list's order
   std::size_t given = probe.given_terms();
   std::size_t first = held < given ? held : (given > 0 ? given - 1 : 0);
   std::vector<data::OrderTerm> terms(probe.order().begin() + static_cast<long>(first),
@@ -435,7 +435,8 @@ int BrowseClass::TakeLocate(int entry_feq) {
     rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFirst(n + 5, out); }, false, n, end);
     at_start_ = true;
   } else {
-    rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFrom({v}, n + 5, out); }, false, n, end);
+    std::vector<data::Value> start = LocatorStart(v);
+    rows = Gather([&](std::vector<data::ViewRow>& out) { return view_->ReadFrom(start, n + 5, out); }, false, n, end);
     at_start_ = false;
   }
   at_end_ = end;
@@ -465,13 +466,15 @@ int BrowseClass::Ask(int request) {
       if (!r.order || r.order == order_) primary_->SetValue(r.field, r.value());
   }
   GLOBALREQUEST = request;
-  int response = wm_->Run(1, request);
+  int response = wm_->Run(FormNumber, request);
   if (response == kRequestCompleted) {
     ApplyFilter();
     ResetQueue(request != kDeleteRecord);
   } else {
     LoadSelected();
   }
+  // The clerk goes on from the list, whichever control opened the form.
+  wm_->window().Select(list_);
   return response;
 }
 

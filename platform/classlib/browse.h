@@ -20,7 +20,7 @@
 // next page through the view. A subclass may override ValidateRecord (0 keeps
 // the row, 2 filters it out), SetQueueRecord (the row's columns and colours),
 // ResetSort and SetSort (which order applies), ApplyFilter and TakeNewSelection.
-// Ask(request) opens the update form through the window manager's Run(1, request):
+// Ask(request) opens the update form through the window manager's Run(FormNumber, request):
 // on an insert the primary buffer is cleared and primed with the range values first.
 #pragma once
 
@@ -105,6 +105,10 @@ class BrowseClass : public ui::ListSource {
   virtual int TakeNewSelection();
   virtual int TakeScroll(ui::EventKind kind);
   virtual int TakeLocate(int entry_feq);
+  // The values a locator looks from, one per leading term of the order: by
+  // default the typed value alone. An order whose first terms are fixed within
+  // the list answers those first and the typed value after them.
+  virtual std::vector<data::Value> LocatorStart(const data::Value& typed) { return {typed}; }
 
   // Re-reads the list: from its start, or around the record in the primary
   // buffer when `around_buffer` (after an insert or a change).
@@ -118,6 +122,10 @@ class BrowseClass : public ui::ListSource {
   void Reset(bool force);
   // Opens the update form with a request; answers its response.
   virtual int Ask(int request);
+  // The number its window manager opens that form by (Run(FormNumber, request)):
+  // a window with two lists numbers the second one's form 2, and a window whose
+  // number 1 is a lookup numbers its form otherwise.
+  int FormNumber = 1;
 
   // ---- events from the window manager; each answers a level (0: not taken)
   virtual int TakeFieldEvent(const ui::Event& e);

@@ -193,6 +193,64 @@ TEST_F(ClasslibTest, CompletionReRunsFieldChecksAndDuplicateKeyStaysOpen) {
   EXPECT_EQ(data::View(TDEM).Count(), 1);
 }
 
+// The clerk's close of a form: asked only when he changed something (typed
+// and not yet accepted counts), staying open on No; a form the program
+// closes after its save never asks.
+TEST_F(ClasslibTest, ClosingAChangedFormAsksFirst) {
+  Add("D1", "UNO");
+  struct Case {
+    const char* name;
+    int request;
+    const char* typed;  // into the name, accepted by leaving it (nullptr: nothing)
+    bool accepted;
+    int answer;         // 0: no question expected
+    int response;
+  };
+  const Case cases[] = {
+      {"unchanged change", kChangeRecord, nullptr, false, 0, kRequestCancelled},
+      {"changed, stays", kChangeRecord, "DOS", true, ui::kButtonNo, kRequestCancelled},
+      {"typed, not accepted", kChangeRecord, "DOS", false, ui::kButtonYes, kRequestCancelled},
+      {"unchanged insert", kInsertRecord, nullptr, false, 0, kRequestCancelled},
+      {"changed insert, dropped", kInsertRecord, "NUEVO", true, ui::kButtonYes, kRequestCancelled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDisplay d;
+    if (c.typed && c.accepted) d.In("Registro Demo").Type("?TDEM:NOMBRE", c.typed);
+    if (c.typed && !c.accepted) d.In("Registro Demo").TypeOnly("?TDEM:NOMBRE", c.typed);
+    d.In("Registro Demo").Close();
+    if (c.answer) d.AnswerMessage(c.answer, "Se hicieron cambios en el registro. ¿Desea salir sin grabarlos?");
+    if (c.answer == ui::kButtonNo) d.In("Registro Demo").Close().AnswerMessage(ui::kButtonYes, "sin grabarlos");
+    TDEM.Clear();
+    TDEM.CODIGO = "D1";
+    if (c.request == kChangeRecord) {
+      ASSERT_EQ(TDEM.TryFetch(TDEM.TDEMLLAVE), 0);
+    } else {
+      TDEM.Clear();
+    }
+    GLOBALREQUEST = c.request;
+    DemoForm form;
+    EXPECT_EQ(form.Run(), c.response);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+  TDEM.Clear();
+  TDEM.CODIGO = "D1";
+  ASSERT_EQ(TDEM.TryFetch(TDEM.TDEMLLAVE), 0);
+  EXPECT_EQ(TDEM.NOMBRE.str(), "UNO");  // nothing the clerk dropped was written
+  // Saved: the close that follows the save asks nothing.
+  ScriptedDisplay d;
+  d.In("Registro Demo").Type("?TDEM:NOMBRE", "TRES").Press("?OK");
+  TDEM.Clear();
+  TDEM.CODIGO = "D1";
+  ASSERT_EQ(TDEM.TryFetch(TDEM.TDEMLLAVE), 0);
+  GLOBALREQUEST = kChangeRecord;
+  DemoForm form;
+  EXPECT_EQ(form.Run(), kRequestCompleted);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_TRUE(d.messages().empty());
+  EXPECT_EQ(data::View(TDEM).Count(), 1);
+}
+
 TEST_F(ClasslibTest, ViewRequestHasNoOkAndChangesNothing) {
   Add("D1", "UNO");
   ScriptedDisplay d;

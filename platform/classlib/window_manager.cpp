@@ -73,6 +73,8 @@ int WindowManager::Init() {
   Response = kRequestCancelled;
   Dead = false;
   killed_ = false;
+  waited_ = false;
+  program_closes_ = 0;
   t_active.push_back(this);
   return kLevelBenign;
 }
@@ -128,6 +130,11 @@ void WindowManager::Ask() {
 bool WindowManager::LoopOnce() {
   ui::Event e;
   if (!window_.TakePosted(e)) {
+    if (!waited_) {
+      // What the opening set is no change of the clerk's.
+      waited_ = true;
+      if (Primary) waited_image_ = Primary->Image();
+    }
     window_.ShowValues();
     ui::ClerkAction a = window_.display()->WaitAction(window_);
     window_.Apply(a);
@@ -170,6 +177,8 @@ int WindowManager::TakeWindowEvent() {
   switch (event_.kind) {
     case ui::EventKind::kCloseWindow:
     case ui::EventKind::kCloseDown:
+      clerk_closes_ = program_closes_ == 0;
+      if (program_closes_ > 0) --program_closes_;
       return TakeCloseEvent();
     case ui::EventKind::kCompleted:
       return TakeCompleted();
@@ -192,6 +201,11 @@ int WindowManager::TakeWindowEvent() {
 }
 
 int WindowManager::TakeCloseEvent() {
+  if (ClerkCloses() && ClerkChanged()) {
+    int answer = ui::MESSAGE("Se hicieron cambios en el registro. ¿Desea salir sin grabarlos?", "Confirmar",
+                             ui::Icon::kQuestion, ui::kButtonYes | ui::kButtonNo, ui::kButtonNo);
+    if (answer != ui::kButtonYes) return kLevelNotify;
+  }
   Dead = true;
   return kLevelFatal;
 }
@@ -350,11 +364,26 @@ void WindowManager::AddHistoryField(int feq, int field_number) { history_fields_
 
 void WindowManager::Close(int response) {
   Response = response;
+  ++program_closes_;
   window_.Post(ui::EventKind::kCloseWindow);
+}
+
+void WindowManager::TakeClerkAction(const ui::ClerkAction& action) {
+  if (Dead) return;
+  window_.Apply(action);
+  while (!Dead && window_.HasPosted() && LoopOnce()) {
+  }
 }
 
 bool WindowManager::RecordChanged() const {
   return Primary && !open_image_.empty() && Primary->Image() != open_image_;
+}
+
+bool WindowManager::ClerkChanged() const {
+  if (!Primary || (Request != kInsertRecord && Request != kChangeRecord)) return false;
+  if (waited_ && Primary->Image() != waited_image_) return true;
+  return std::any_of(window_.controls().begin(), window_.controls().end(),
+                     [](const auto& c) { return c->dirty && c->use.IsSet(); });
 }
 
 }  // namespace kper::classlib

@@ -41,6 +41,11 @@
 // CloseWindow, AlertKey, Completed, Timer). Each answers kLevelBenign to go on,
 // kLevelNotify when it took the event, kLevelFatal to end the window.
 //
+// Closing: the clerk's close (Esc, the window's close box) of an insert or a
+// change the clerk made changes to asks "Se hicieron cambios en el registro.
+// ¿Desea salir sin grabarlos?" and leaves the form open unless answered Yes;
+// a close the program asks for (Close) never asks.
+//
 // Completing a form: the OK control accepts every field again in order (so
 // their checks run once more and a value left wrong cannot be saved), then the
 // Completed event checks the required fields and writes the record through
@@ -121,6 +126,10 @@ class WindowManager {
   void PostCompleted();
   // Ends the window with a response.
   void Close(int response);
+  // What the clerk did in this window while a window opened after it waited
+  // (a window the display keeps within reach): applied, and its events taken
+  // at once, as the loop would have.
+  void TakeClerkAction(const ui::ClerkAction& action);
 
   // ---- the event being handled
   const ui::Event& event() const { return event_; }
@@ -159,6 +168,12 @@ class WindowManager {
   virtual int WriteRecord();
   // Whether the record changed since the form opened (compared over the whole record).
   bool RecordChanged() const;
+  // Whether the clerk changed anything since the form first waited for him:
+  // the record, or a field typed into and not yet accepted.
+  bool ClerkChanged() const;
+  // Whether the close being handled is the clerk's (Esc, the window's close
+  // box) rather than one the program asked for with Close.
+  bool ClerkCloses() const { return clerk_closes_; }
   // The image of the update table when the form opened.
   const std::string& OpenImage() const { return open_image_; }
 
@@ -175,6 +190,10 @@ class WindowManager {
   std::string* history_image_ = nullptr;
   std::vector<std::pair<int, int>> history_fields_;
   std::string open_image_;
+  std::string waited_image_;   // the record when the form first waited for the clerk
+  bool waited_ = false;
+  int program_closes_ = 0;     // closes asked for by Close and not yet handled
+  bool clerk_closes_ = false;
   bool killed_ = false;
   bool accept_all_ = false;
   unsigned accept_selects_ = 0;

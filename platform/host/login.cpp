@@ -11,6 +11,7 @@
 #include "platform/suite/security/kvf77.h"
 #include "platform/suite/security/passwords.h"
 #include "platform/suite/tables/cia.h"
+#include "platform/ui/keycodes.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 
@@ -46,7 +47,22 @@ class LoginWindow : public classlib::WindowManager {
     OkControl = ok_;
     CancelControl = cancel_;
     FirstField = user_feq_;
+    // Enter goes from the user to the password, and from the password logs in.
+    window_.Alert(ui::kEnterKey);
     return Open();
+  }
+
+  int TakeWindowEvent() override {
+    if (EVENT() == ui::EventKind::kAlertKey && keycode() == ui::kEnterKey) {
+      if (field() == user_feq_)
+        window_.Select(password_feq_);
+      else if (field() == password_feq_)
+        PostCompleted();
+      else if (field() && window_[field()].kind == ui::ControlKind::kButton)
+        window_.Post(ui::EventKind::kAccepted, field());  // the button that has the keyboard
+      return kLevelNotify;
+    }
+    return WindowManager::TakeWindowEvent();
   }
 
   int TakeCompleted() override {

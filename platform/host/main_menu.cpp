@@ -7,7 +7,9 @@
 #include "platform/classlib/window_manager.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
+#include "platform/ui/display.h"
 #include "platform/ui/keycodes.h"
+#include "platform/ui/message.h"
 #include "platform/ui/window.h"
 
 namespace kper::host {
@@ -49,7 +51,25 @@ class MenuWindow : public classlib::WindowManager {
     FirstField = list_;
     // Enter opens the chosen row, as a double click does (and presses the button that has the focus).
     window_.Alert(ui::kEnterKey);
-    return Open();
+    rc = Open();
+    // The menu stays within reach while procedures run over it: a second one
+    // opens over the first.
+    if (rc == kLevelBenign && window_.display())
+      window_.display()->KeepReachable(window_, [this](const ui::ClerkAction& a) { TakeClerkAction(a); });
+    return rc;
+  }
+
+  int TakeCloseEvent() override {
+    // The program cannot end under the procedures it runs.
+    if (running_ > 0) {
+      ui::MESSAGE("Cierre primero las ventanas abiertas.", kMenuTitle, ui::Icon::kInformation);
+      return kLevelNotify;
+    }
+    // Esc or the close box ends the session only when the clerk says so.
+    if (ClerkCloses() && ui::MESSAGE("¿Desea salir de KPER?", kMenuTitle, ui::Icon::kQuestion,
+                                     ui::kButtonYes | ui::kButtonNo, ui::kButtonNo) != ui::kButtonYes)
+      return kLevelNotify;
+    return WindowManager::TakeCloseEvent();
   }
 
   int TakeWindowEvent() override {
@@ -79,6 +99,11 @@ class MenuWindow : public classlib::WindowManager {
     const ExportedProcedure& p = procedures_[static_cast<std::size_t>(row - 1)];
     GLOBALREQUEST = kNoRequest;
     GLOBALRESPONSE = 0;
+    ++running_;
+    struct Done {
+      int& n;
+      ~Done() { --n; }
+    } done{running_};
     p.entry();
     window_.Select(list_);
   }
@@ -87,6 +112,7 @@ class MenuWindow : public classlib::WindowManager {
   std::vector<ExportedProcedure> procedures_;
   ProcedureList rows_;
   int list_ = 0, open_ = 0, exit_ = 0;
+  int running_ = 0;  // procedures opened from the menu and still open
 };
 
 }  // namespace

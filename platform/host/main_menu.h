@@ -5,7 +5,9 @@
 //
 // A procedure is opened by a double click on its row, by Enter, or by
 // choosing the row and pressing "Abrir"; its windows nest over the menu,
-// which waits meanwhile.
+// which stays within the clerk's reach: a procedure opened from it while
+// another is open nests over that one. Esc or the close box asks before the
+// session ends; while procedures are open the menu does not close.
 // A program stop inside a procedure unwinds through here to the host's main.
 #pragma once
 

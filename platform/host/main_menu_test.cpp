@@ -37,9 +37,13 @@ TEST(MainMenu, OffersTheExportedProceduresByTitleAndRunsTheChosenOne) {
   EXPECT_EQ(g_ran, (std::vector<std::string>{"XPER:PRUEBA2 request 0", "XPER:PRUEBA1", "XPER:PRUEBA2 request 0"}));
 }
 
-TEST(MainMenu, ClosingTheWindowEndsIt) {
+// Esc or the close box ends the session only once the clerk says Yes.
+TEST(MainMenu, ClosingTheWindowAsksAndEndsIt) {
   ui::ScriptedDisplay d;
   d.In(kMenuTitle).Close();
+  d.AnswerMessage(ui::kButtonNo, "¿Desea salir de KPER?");
+  d.In(kMenuTitle).Close();
+  d.AnswerMessage(ui::kButtonYes, "¿Desea salir de KPER?");
   MainMenu();
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }

@@ -73,6 +73,7 @@ int OffscreenDisplay::NextTourTab(const ui::Window& w, Visit& v) const {
 }
 
 ui::ClerkAction OffscreenDisplay::WaitAction(ui::Window& w) {
+  answer_yes_ = false;  // a Yes is for the question the last action raised
   qt_.Open(w);  // the widgets as the model stands
   if (!first_window_seen_) {
     first_window_seen_ = true;
@@ -122,6 +123,8 @@ ui::ClerkAction OffscreenDisplay::WaitAction(ui::Window& w) {
     a.field = 0;
     return a;
   }
+  // Closing it may ask whether to drop changes or end the session: yes.
+  answer_yes_ = true;
   a.kind = K::kClose;
   return a;
 }

@@ -16,7 +16,8 @@
 // kMaxWaits actions is a fault (std::runtime_error), never an endless loop.
 //
 // Message boxes are answered with their default button (Yes once, after
-// Alt+F12), the stop window with "end", the calendar and file dialogs with
+// Alt+F12 or the display's close: a closing window may ask whether to drop
+// changes or end the session), the stop window with "end", the calendar and file dialogs with
 // "cancel"; nothing is opened or started. Everything shown is recorded.
 #pragma once
 

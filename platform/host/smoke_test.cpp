@@ -205,6 +205,7 @@ TEST_P(EveryWindow, OpensShowsItsTabsAndCloses) {
   EMP.EMPLEADO = "1004";
   ASSERT_EQ(EMP.TryFetch(EMP.EMPLLAVE), 0);
   GLO.EMPLEADO = EMP.EMPLEADO;
+  GLO.E_D = EMP.EMPLEADO;
   GLO.NOMBRE = CLIP(EMP.APELLIDO.str()) + " " + CLIP(EMP.NOMBRE.str());
 
   OffscreenDisplay shots(*qt_);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -86,6 +87,8 @@ struct QtDisplay::Impl : public QObject {
   std::unique_ptr<QApplication> owned_app;
   std::vector<std::unique_ptr<WindowView>> views;  // in the order they opened: the innermost last
   std::vector<Running> running;                    // WaitAction's loops, the innermost last
+  // Windows within reach while others wait over them, and who takes what the clerk does there.
+  std::map<const WindowView*, std::function<void(const ClerkAction&)>> reachable;
   std::exception_ptr error;
   std::unique_ptr<QProgressDialog> progress;
 
@@ -97,14 +100,62 @@ struct QtDisplay::Impl : public QObject {
 
   QWidget* Parent() const { return views.empty() ? nullptr : views.back().get(); }
 
+  // The newest open window the clerk cannot reach while another waits: the
+  // one a new window stands over and holds.
+  WindowView* Under() const {
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+      if (!reachable.count(it->get())) return it->get();
+    return nullptr;
+  }
+
   void Acted(const WindowView* view) {
     for (const Running& r : running)
       if (r.view == view) r.loop->quit();
+    // A window within reach acted while another waits: the innermost wait hands it over.
+    if (reachable.count(view) && !running.empty() && running.back().view != view) running.back().loop->quit();
+  }
+
+  // What the clerk did in the windows within reach, other than `waiting`,
+  // handed to their takers (which may open and close windows).
+  void TakeReachable(const WindowView* waiting) {
+    bool again = true;
+    while (again) {
+      again = false;
+      for (const auto& v : views) {
+        WindowView* view = v.get();
+        auto it = reachable.find(view);
+        if (view == waiting || it == reachable.end()) continue;
+        ClerkAction action;
+        if (!view->TakeAction(action)) continue;
+        std::function<void(const ClerkAction&)> take = it->second;
+        take(action);
+        // The windows may have changed under the loop; the one reached shows what it did.
+        for (const auto& still : views)
+          if (still.get() == view) view->Sync();
+        again = true;
+        break;
+      }
+    }
   }
 
   void Failed(std::exception_ptr e) {
     if (!error) error = e;
     if (!running.empty()) running.back().loop->quit();
+  }
+
+  // The window the clerk works in: the newest one the others wait under.
+  WindowView* Innermost() const {
+    WindowView* view = Under();
+    return view ? view : views.empty() ? nullptr : views.back().get();
+  }
+
+  // The keyboard back in the window the clerk works in, once a window or a
+  // dialog over it went away.
+  void Reactivate() {
+    if (WindowView* view = Innermost()) {
+      view->raise();
+      view->activateWindow();
+    }
   }
 
   // What an event handler threw, thrown here, outside Qt.
@@ -156,10 +207,15 @@ void QtDisplay::Open(Window& w) {
   auto view = std::make_unique<WindowView>(
       w, [impl](const WindowView& v) { impl->Acted(&v); }, [impl](std::exception_ptr e) { impl->Failed(e); });
   WindowView* raw = view.get();
+  WindowView* under = impl->Under();
   impl->views.push_back(std::move(view));
   raw->Sync();
-  // The newest window is the one the clerk works in: the windows under it wait.
-  raw->setWindowModality(Qt::ApplicationModal);
+  // The newest window is the one the clerk works in: the windows under it
+  // wait, and the desktop keeps it over them. A window within reach (the
+  // menu) is under none of them.
+  raw->setWindowModality(Qt::WindowModal);
+  raw->winId();
+  if (under) raw->windowHandle()->setTransientParent(under->windowHandle());
   raw->adjustSize();
   raw->show();
   raw->raise();
@@ -172,8 +228,20 @@ void QtDisplay::Close(Window& w) {
   if (it == views.end()) return;
   std::unique_ptr<WindowView> view = std::move(*it);
   views.erase(it);
+  impl_->reachable.erase(view.get());
   view.reset();
-  if (!views.empty()) views.back()->activateWindow();
+  if (WindowView* back = impl_->Innermost()) {
+    // The window the clerk comes back to takes the keyboard where its model has it.
+    back->Refocus();
+    back->Sync();
+    impl_->Reactivate();
+  }
+}
+
+void QtDisplay::KeepReachable(Window& w, std::function<void(const ClerkAction&)> take) {
+  if (!impl_->Find(w)) Open(w);
+  WindowView* view = impl_->Find(w);
+  impl_->reachable[view] = std::move(take);
 }
 
 ClerkAction QtDisplay::WaitAction(Window& w) {
@@ -197,6 +265,7 @@ ClerkAction QtDisplay::WaitAction(Window& w) {
     loop.exec();
     impl_->running.pop_back();
     impl_->Rethrow();
+    if ((view = impl_->Find(w))) impl_->TakeReachable(view);
     view = impl_->Find(w);
     if (!view) return ClerkAction{};  // closed under its own loop: as if the clerk closed it
     if (timed_out && !view->TakeAction(action)) {
@@ -230,6 +299,7 @@ int QtDisplay::Message(const MessageBox& m) {
   }
   if (escape) box.setEscapeButton(escape);
   box.exec();
+  impl_->Reactivate();
   impl_->Rethrow();
   auto it = bits.find(box.clickedButton());
   return it != bits.end() ? it->second : default_button;
@@ -247,6 +317,7 @@ bool QtDisplay::Stop(const std::string& text) {
   box.setDefaultButton(carry_on);
   box.setEscapeButton(carry_on);
   box.exec();
+  impl_->Reactivate();
   impl_->Rethrow();
   return box.clickedButton() == end;
 }
@@ -271,6 +342,7 @@ std::optional<Date> QtDisplay::PickDate(Date initial) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
   int result = dialog.exec();
+  impl_->Reactivate();
   impl_->Rethrow();
   if (result != QDialog::Accepted) return std::nullopt;
   QDate d = calendar->selectedDate();
@@ -298,6 +370,7 @@ std::optional<std::string> QtDisplay::PickFile(const FileRequest& request) {
     dialog.setDirectory(Q(DataFolder().string()));
   }
   int result = dialog.exec();
+  impl_->Reactivate();
   impl_->Rethrow();
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
@@ -330,7 +403,10 @@ bool QtDisplay::ProgressUpdate(int percent, const std::string& text) {
   return !progress.wasCanceled();
 }
 
-void QtDisplay::ProgressClose() { impl_->progress.reset(); }
+void QtDisplay::ProgressClose() {
+  impl_->progress.reset();
+  impl_->Reactivate();
+}
 
 PreviewAction QtDisplay::ShowPreview(Preview& preview) {
   PreviewDialog dialog(preview, impl_->Parent());

@@ -17,7 +17,8 @@
 // clerk doing anything.
 // WaitAction runs an event loop of its own for that window, so nested windows
 // (a form opens a lookup, which opens a form) each wait in their own loop; the
-// newest window is modal over the others. No exception crosses Qt code: one
+// newest window is modal over the others, but for a window kept within reach
+// (KeepReachable: the menu), whose actions the innermost wait hands over. No exception crosses Qt code: one
 // raised inside an event handler leaves the loop and is rethrown by the call
 // that ran it (WaitAction, Message, ...).
 //
@@ -54,6 +55,10 @@ class QtDisplay : public Display {
   void Close(Window& w) override;
   // Opens the window first when it is not open yet.
   ClerkAction WaitAction(Window& w) override;
+  // The window stands under none of those opened after it, so the desktop
+  // raises it when the clerk clicks it; what the clerk does there is taken
+  // when the innermost wait sees it.
+  void KeepReachable(Window& w, std::function<void(const ClerkAction&)> take) override;
 
   int Message(const MessageBox& m) override;
   bool Stop(const std::string& text) override;

@@ -159,7 +159,9 @@ class QtDisplayTest : public ::testing::Test {
   void Open(Window& w) {
     display.Open(w);
     ASSERT_NE(View(w), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(View(w)));
+    // The window system's focus, not only the platform's word: a window that
+    // stands over another is activated a little later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == View(w)->windowHandle(); }));
   }
 
   // What the clerk does runs inside the window's loop; then the clerk presses

@@ -781,12 +781,14 @@ void WindowView::Sync() {
   // The model's focus moves the clerk only when the model moved it.
   int focus = window_.focus();
   if (focus != synced_focus_ && focus >= 1 && focus <= window_.count()) {
-    const Control& c = window_[focus];
-    QWidget* target = shown_[static_cast<std::size_t>(focus)].widget;
-    if (c.kind != ControlKind::kTab && target && target->isVisibleTo(this) && target->isEnabled())
-      target->setFocus(Qt::OtherFocusReason);
+    if (QWidget* target = FocusTarget(focus)) target->setFocus(Qt::OtherFocusReason);
   }
   synced_focus_ = focus;
+  // The keyboard is never left nowhere: what the clerk types first goes to
+  // the first field that takes it.
+  QWidget* now = focusWidget();
+  if (!now || !TakesKeys(now))
+    if (QWidget* first = FirstField()) first->setFocus(Qt::OtherFocusReason);
   // Laid out to fit once the widgets show their first texts.
   if (!fitted_) {
     fitted_ = true;
@@ -1019,6 +1021,35 @@ void WindowView::SyncStatus() {
   }
 }
 
+bool WindowView::TakesKeys(const QWidget* w) const {
+  return w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(this) && w->isEnabled();
+}
+
+// The widget that takes the keyboard for a control: a prompt's is its
+// control's, as its hot key's is.
+QWidget* WindowView::FocusTarget(int feq) const {
+  const Control& c = window_[feq];
+  if (c.kind == ControlKind::kTab) return nullptr;
+  const Shown& s = shown_[static_cast<std::size_t>(feq)];
+  QWidget* target = s.widget;
+  if (c.kind == ControlKind::kPrompt && s.partner) target = shown_[static_cast<std::size_t>(s.partner)].widget;
+  return target && TakesKeys(target) ? target : nullptr;
+}
+
+// The first control, in the window's order, that the clerk's keys are for:
+// a field that can be typed into, or a list (a browse's rows).
+QWidget* WindowView::FirstField() const {
+  for (const auto& c : window_.controls()) {
+    bool typed = IsEntry(c->kind) && !window_.IsReadOnly(c->feq);
+    if (!typed && c->kind != ControlKind::kList) continue;
+    QWidget* w = shown_[static_cast<std::size_t>(c->feq)].widget;
+    if (w && TakesKeys(w)) return w;
+  }
+  return nullptr;
+}
+
+void WindowView::Refocus() { synced_focus_ = 0; }
+
 bool WindowView::TakeAction(ClerkAction& action) {
   if (pending_.empty()) return false;
   action = std::move(pending_.front());
@@ -1130,6 +1161,16 @@ bool WindowView::ListKey(const Control& list, QKeyEvent* e) {
       else
         choose(rows);
       return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // Enter takes the chosen row, as a double click on it does.
+      if (e->modifiers() & ~Qt::KeypadModifier) return false;
+      if (sel < 1 || sel > rows) return true;
+      ClerkAction a = Action(K::kDoubleClickRow, list.feq);
+      a.row = sel;
+      Push(a);
+      return true;
+    }
     default:
       return false;
   }

@@ -72,6 +72,10 @@ class WindowView : public QWidget {
   // an action (an alerted key, Esc, a list's moves past its rows).
   bool HandleKey(QObject* receiver, QKeyEvent* e);
 
+  // The model's focus is shown again at the next Sync, wherever the keyboard
+  // went meanwhile (a window over this one closed).
+  void Refocus();
+
   // The laid-out size, within the screen's room (a scroll area when it must).
   QSize sizeHint() const override;
 
@@ -130,6 +134,9 @@ class WindowView : public QWidget {
   void SyncStatus();
   void ApplyColumns(const Control& list, Shown& s);
   bool ListKey(const Control& list, QKeyEvent* e);
+  bool TakesKeys(const QWidget* w) const;
+  QWidget* FocusTarget(int feq) const;
+  QWidget* FirstField() const;
 
   void Push(ClerkAction action);
   int FeqOf(QObject* o) const;

@@ -11,6 +11,7 @@
 // lookup, which opens a form; each window runs its own loop.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ class Display {
   virtual void Close(Window& w) = 0;
   // The clerk's next action in this window; the window is shown as its model stands.
   virtual ClerkAction WaitAction(Window& w) = 0;
+  // Keeps an open window within the clerk's reach while the windows opened
+  // after it wait (the host's menu, from which a second procedure opens over
+  // the first): what the clerk does there meanwhile goes to `take`, called
+  // from within the innermost window's wait. A display whose windows are
+  // driven one at a time (the scripted one) ignores it.
+  virtual void KeepReachable(Window& /*w*/, std::function<void(const ClerkAction&)> /*take*/) {}
 
   virtual int Message(const MessageBox& m) = 0;
   // The stop window: true when the user ends the program, false to carry on.

@@ -372,6 +372,10 @@ std::string Window::Formatted(const Control& c) const {
       std::string v = c.use.Text();
       for (const auto& ch : c.choices)
         if (CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(v)) == 0) return ch.text;
+      // An entry stored cut to a narrower field ("Masculino" kept as "M") still shows as that entry.
+      if (std::size_t width = c.use.capacity(); width > 0 && !CLIP(v).empty())
+        for (const auto& ch : c.choices)
+          if (CompareText(Utf8ToCp1252(Cut(ch.value, width)), Utf8ToCp1252(v)) == 0) return ch.text;
       return CLIP(v);
     }
     case ControlKind::kCheck:
@@ -386,6 +390,15 @@ std::string Window::Formatted(const Control& c) const {
     default:
       return c.text;
   }
+}
+
+void Window::ChooseEntry(int feq, int entry) {
+  if (feq < 1 || feq > count()) return;
+  Control& c = *controls_[static_cast<std::size_t>(feq - 1)];
+  if (c.kind != ControlKind::kDropList || entry < 1 || static_cast<std::size_t>(entry) > c.choices.size()) return;
+  c.contents = c.choices[static_cast<std::size_t>(entry - 1)].text;
+  c.dirty = true;
+  Touch();
 }
 
 void Window::ShowValues(int feq) {
@@ -649,7 +662,8 @@ bool Window::Apply(const ClerkAction& a) {
       return true;
     }
     case K::kKey: {
-      if (a.key == kEnterKey && c.editable()) {
+      // Enter accepts the field, unless the window takes Enter itself.
+      if (a.key == kEnterKey && c.editable() && !IsAlerted(a.key)) {
         Accept(c);
         return true;
       }

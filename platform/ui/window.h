@@ -205,6 +205,10 @@ class Window {
   // Shows the variables in the controls (all, or one): what was typed and not
   // accepted stays.
   void ShowValues(int feq = 0);
+  // A drop list shows its entry `entry` (1-based) as chosen, whatever its
+  // variable holds; the entry's value reaches the variable when the form is
+  // updated or the clerk leaves the list, as if he had chosen it.
+  void ChooseEntry(int feq, int entry);
   // The text a control shows for its variable.
   std::string Formatted(const Control& c) const;
   // Stores what was typed into the variables (all dirty controls, or one);

@@ -17,6 +17,7 @@
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/kdcm_calcdiasprueba.h"
+#include "platform/suite/siblings/qa1_windows.h"
 #include "platform/suite/tables/agreements.h"
 #include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/catalogs.h"
@@ -26,8 +27,10 @@
 #include "platform/suite/tables/emp.h"
 #include "platform/suite/tables/employee_records.h"
 #include "platform/suite/tables/eqp.h"
+#include "platform/suite/tables/family.h"
 #include "platform/suite/tables/fem.h"
 #include "platform/suite/tables/labour_history.h"
+#include "platform/suite/tables/mtd.h"
 #include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
@@ -250,11 +253,16 @@ SiblingWindow LookupWindow(const std::string& name, LookupDefinition definition)
 
 // ---- the suite's windows, one line each
 
-void AddLookup(const std::string& name, LookupDefinition definition) {
-  AddWindow(name, LookupWindow(name, std::move(definition)));
+// A window listed among the lookups: it opens without arguments.
+void AddListedWindow(const std::string& name, SiblingWindow window) {
+  AddWindow(name, std::move(window));
   WindowRegistry& r = Windows();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.lookups.insert(Key(name));
+}
+
+void AddLookup(const std::string& name, LookupDefinition definition) {
+  AddListedWindow(name, LookupWindow(name, std::move(definition)));
 }
 
 // A list of another library's rows for one employee or document, only to
@@ -360,6 +368,18 @@ class ContractForm : public classlib::WindowManager {
   std::string code_, employee_, type_, kind_;
   int ok_ = 0, cancel_ = 0;
 };
+
+// The catalogues of the dependants' records: kinship codes, types of
+// studies, and the coded values of the class the caller put in GLO.INDICEMTD.
+void RegisterFamilyLookups() {
+  AddLookup("KTB4:BRWRFM", {"Parentescos", "RFM",
+                            {{"Código", "PARENTESCO", "@s2"}, {"Descripción", "DESCRIPCION", "@s20"}}, "RFMLLAVE"});
+  AddLookup("TB4:BRWTET", {"Tipos de Estudio", "TET",
+                           {{"Código", "ESTUDIO", "@s12"}, {"Descripción", "DESCRIPCION", "@s40"}}, "TETLLAVE"});
+  AddLookup("GEN:BRWMTD", {"Valores Codificados", "MTD",
+                           {{"Código", "CODIGO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "MTDLLAVE", {}, "",
+                           [] { return "MTD.INDICE = " + FNSQLFMT(GLO.INDICEMTD.str()); }});
+}
 
 // The lookups of the employee's other records (severance funds, associations,
 // variables, groupings, allotments) and the equipment library's assignment
@@ -540,6 +560,12 @@ void RegisterSuiteWindows() {
                     std::string document = args.size() > 1 ? CLIP(args[1]) : std::string();
                     table.SetValue(table.info().FieldIndex("DOCTO_IDENT"), data::Value::Text(Utf8ToCp1252(document)));
                   });
+  // The catalogues library's social-security windows: the periods, the
+  // administrators by branch and service (qa1_windows.h) and the work centres.
+  for (NamedSiblingWindow& w : Qa1SocialSecurityWindows()) AddListedWindow(w.name, std::move(w.window));
+  AddLookup("QA1:BRWCTR", {"Centros de Trabajo", "CTR",
+                           {{"Código", "CODIGO_CT", "@s7"}, {"Descripción", "DESCRIPCION", "@s50"},
+                            {"Tarifa", "TARIFA", "@n8.3"}}, "CTRLLAVE"});
   AddWindow("DCM:CERTIFICADOS",
             ElsewhereWindow("Impresión de Certificaciones",
                             "Esta ventana pertenece a la biblioteca de documentos (KDCM) de la suite: las "
@@ -557,6 +583,7 @@ void RegisterSuiteWindows() {
                             "Esta ventana pertenece a la biblioteca de tablas (KTB4) de la suite: los estudios del "
                             "empleado se llevan allí."));
   RegisterEmployeeRecordWindows();
+  RegisterFamilyLookups();
   RegisterRetirementHistoryWindows();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/suite/tables/agreements.h"
 #include "platform/suite/tables/ese.h"
+#include "platform/suite/tables/social_security.h"
 #include "platform/suite/tables/pro.h"
 #include "platform/suite/tables/employee_records.h"
 #include "platform/suite/tables/hierarchy.h"
@@ -30,6 +31,8 @@
 #include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/ogr.h"
 #include "platform/suite/tables/emx.h"
+#include "platform/suite/tables/family.h"
+#include "platform/suite/tables/mtd.h"
 // The retirement history and the catalogues only it reads.
 #include "platform/suite/tables/meft.h"
 #include "platform/suite/tables/cpr.h"

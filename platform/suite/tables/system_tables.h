@@ -7,15 +7,17 @@
 
 // VSY: one row. The labour relations of integral salary and of the Law-50
 // regime, the default benefit factor and the vacation handling ("E": each
-// employee has a vacation class).
+// employee has a vacation class). FACT_INTEGRAL "S": an integral salary is
+// reported to social security raised by the employee's benefit factor.
 #define KPER_VSY_FIELDS(F)        \
   F(IDVSY, LONG)                  \
   F(FACTOR_PREST, REAL)           \
   F(REL_INTEGRAL, CSTRING, 21)    \
   F(REL_LEY50, CSTRING, 21)       \
-  F(MNJ_VACACIONES, CSTRING, 2)
+  F(MNJ_VACACIONES, CSTRING, 2)   \
+  F(FACT_INTEGRAL, CSTRING, 2)
 #define KPER_VSY_KEYS(K) K(VSYLLAVE, UNIQUE, IDVSY)
-KPER_DECLARE_TABLE(VSY, 56)
+KPER_DECLARE_TABLE(VSY, 58)
 KPER_DECLARE_BUFFER(VSY, VSY)
 
 // DVT: one row; after its first 17 bytes, the ten labels of the worker variables.
