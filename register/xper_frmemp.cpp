@@ -25,17 +25,6 @@ void XPER_FRMEMP(const std::string& mode) { RunProcedure<EmployeeForm>(mode); }
 
 KPER_EXPORT("XPER:FRMEMP", "Registro de Empleados", [] { XPER_FRMEMP(""); });
 
-namespace {
-thread_local std::function<bool()> t_audit_pair;
-}  // namespace
-
-EmployeeAuditHandOver::EmployeeAuditHandOver(std::function<bool()> write_pair)
-    : previous_(std::exchange(t_audit_pair, std::move(write_pair))) {}
-
-EmployeeAuditHandOver::~EmployeeAuditHandOver() { t_audit_pair = std::move(previous_); }
-
-std::function<bool()> EmployeeAuditHandOver::Take() { return std::exchange(t_audit_pair, nullptr); }
-
 std::string& EmployeeHistoryRecord() {
   // Per thread, and empty the first time the form runs in it.
   thread_local std::string record;

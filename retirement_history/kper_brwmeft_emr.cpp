@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "family/current_employee.h"
+#include "frame/audit_hand_over.h"
 #include "frame/exports.h"
 #include "frame/module_globals.h"
 #include "frame/procedure_frame.h"
@@ -188,6 +189,7 @@ class BrwMeft : public ProcedureFrame {
   void ShiftClickReorder(int row, int column);
   void ReadRetirementLogFlag();
   void LogRetirementChange();
+  bool WriteLogPair();
 
   ui::Window window_;
   data::View view_;
@@ -199,6 +201,7 @@ class BrwMeft : public ProcedureFrame {
   std::map<std::string, bool> self_service_;  // per employee, whether his record meets the user's filter
   int answer_ = 0;                    // the opening's answer (3: no vacation handling)
   int logged_request_ = 0;
+  bool pair_written_ = false;  // the form wrote the pair with the row
 
   int list_feq_ = 0, select_ = 0, help_ = 0;
 };
@@ -374,6 +377,7 @@ void BrwMeft::ShiftClickReorder(int row, int column) {
 int BrwMeft::Run(int number, int request) {
   request = LookupRequest(number, request);
   logged_request_ = request;
+  pair_written_ = false;
   ReadRetirementLogFlag();
   int answer = kRequestCancelled;
   if (Request == kViewRecord) {
@@ -381,6 +385,8 @@ int BrwMeft::Run(int number, int request) {
     GLOBALRESPONSE = answer;
   } else {
     GLOBALREQUEST = request;
+    // The form writes the pair in the transaction of the row.
+    AuditHandOver pair("MEFT", [this] { return WriteLogPair(); });
     KPER_FRMMEFT_EMR();
     answer = GLOBALRESPONSE;
   }
@@ -397,19 +403,28 @@ void BrwMeft::ReadRetirementLogFlag() {
 
 // The pair compares whole rows but logs each row's first 1,500 bytes, as
 // every audit entry of the suite: a change past them logs two equal images.
-void BrwMeft::LogRetirementChange() {
-  if (CLIP(LogSetting).empty()) return;
+bool BrwMeft::WriteLogPair() {
+  if (CLIP(LogSetting).empty()) return true;
   AfterImage = MEFT.Image();
-  if (GLOBALRESPONSE != kRequestCompleted) return;
-  if (BeforeImage == AfterImage && logged_request_ != kDeleteRecord) return;
+  if (BeforeImage == AfterImage && logged_request_ != kDeleteRecord) return true;
+  pair_written_ = true;
   auto log_image = [](const std::string& image) {
     std::string out = image.substr(0, kLogImageSize);
     out.resize(kLogImageSize, ' ');
     return out;
   };
   const std::string user = KVF.USUARIO.str();
-  (void)MAKELOG(LogSetting, "MEFT", log_image(BeforeImage), 9, user, TODAY(), CLOCK());
-  (void)MAKELOG(LogSetting, "MEFT", log_image(AfterImage), logged_request_, user, TODAY(), CLOCK());
+  bool before = MAKELOG(LogSetting, "MEFT", log_image(BeforeImage), 9, user, TODAY(), CLOCK());
+  bool after = MAKELOG(LogSetting, "MEFT", log_image(AfterImage), logged_request_, user, TODAY(), CLOCK());
+  return before && after;
+}
+
+// After the form: the pair of a row it saved, unless it wrote it already.
+void BrwMeft::LogRetirementChange() {
+  if (CLIP(LogSetting).empty() || pair_written_) return;
+  AfterImage = MEFT.Image();
+  if (GLOBALRESPONSE != kRequestCompleted) return;
+  (void)WriteLogPair();
 }
 
 // ---- the closing

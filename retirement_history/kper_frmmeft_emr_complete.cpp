@@ -44,8 +44,9 @@ int RetirementForm::TakeCompleted() {
   return level;
 }
 
-// The row first, then the salary row's hours: a row the database refuses
-// leaves the salary row as it was, and both commit together.
+// The row first, then the salary row's hours and the opener's audit pair: a
+// row the database refuses leaves the salary row as it was, and all of them
+// commit together.
 int RetirementForm::WriteRecord() {
   data::BufferSnapshot clerks = MEFT.Snapshot();
   data::Transaction tx(MEFT.connection());
@@ -56,8 +57,11 @@ int RetirementForm::WriteRecord() {
   int rc = ProcedureFrame::WriteRecord();
   if (rc != 0) return rc;
   WriteSalaryHours();
-  if (tx.Commit()) return 0;
-  ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Atención", ui::Icon::kExclamation);
+  // An entry that could not be written was told already.
+  bool logged = !audit_pair_ || audit_pair_();
+  if (logged && tx.Commit()) return 0;
+  if (logged)
+    ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Atención", ui::Icon::kExclamation);
   tx.Rollback();
   // Nothing was written: the buffer is the clerk's row and reads as the row
   // still stored, so saving again works.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,6 +151,8 @@ class RetirementForm : public ProcedureFrame {
 
   ui::Window window_;
   StructureFields structure_;
+  // The browse's audit pair, written in the transaction of the row.
+  std::function<bool()> audit_pair_;
   RetirementData retirement_;
   // The priming's parameters.
   std::string Asociacion, ConceptoASE, MnjAPV, MnjAFC, BenefPPG, BenefPAI;

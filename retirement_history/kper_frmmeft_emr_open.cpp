@@ -1,6 +1,7 @@
 // KPER:FRMMEFT_EMR: the opening of the retirement-history form (its own order
 // of the frame's steps, the parameters, the monthly salary, the layout by the
 // entry mode and the settings) and the preparation before the event loop.
+#include "frame/audit_hand_over.h"
 #include "frame/kper_init.h"
 #include "history/salary_amounts.h"
 #include "platform/classlib/globals.h"
@@ -34,6 +35,7 @@ double MonthlySalary(double salary, double hours, double factor, const PayrollTy
 // ---- the opening
 
 int RetirementForm::Init() {
+  audit_pair_ = AuditHandOver::Take("MEFT");
   classlib::ErrorClass* errors = CurrentErrors();
   if (errors) errors->SetProcedureName(SecurityName);
   int rc = classlib::WindowManager::Init();

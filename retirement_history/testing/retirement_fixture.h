@@ -119,6 +119,7 @@ class RetirementFixture : public DatabaseTest {
     MEFT.TIPO_NOM = "01";
     MEFT.CLASE_NOM = "01";
     MEFT.ESTADO = "R";
+    MEFT.CLASE_VAC = "01";
     MEFT.TIPO = "ADDEMR";
     MEFT.MODULO = "KPER";
     MEFT.F_RETIRO = retired;
