@@ -14,7 +14,9 @@
 //   - kRetired retired ones (state "R", retirement date, affiliations retired);
 //   - one derived employee of an additional payroll relation of "1005"
 //     (EMP.IDEMPLEADOOR "1005") with its own salary row.
-// Each employee's EMP.CNSHSL and EMP.F_ULT_SALAR name his latest salary row.
+// Each employee's EMP.CNSHSL and EMP.F_ULT_SALAR name his latest salary row;
+// each retired one has his retirement-history row (MEFT) in a payroll period
+// of 2023 to 2025 (CPR).
 //
 // It holds no user: the administrator is never part of the demo data.
 #pragma once

@@ -52,15 +52,7 @@ void RetirementForm::PrimeFields() {
 // own (the period of today, the module, the state, who made it, the stamp of
 // the record it copies, its kind and the user's company).
 void RetirementForm::CopyEmployeeRecord() {
-  const data::TableInfo& row = MEFT.info();
-  const data::TableInfo& employee = EMP.info();
-  for (std::size_t i = 0; i < row.fields.size(); ++i) {
-    const std::string& name = row.fields[i].name;
-    if (name == "ESTADO" || name == "USUARIO" || name == "COMPANIA") continue;
-    int from = employee.FieldIndex(name == "EMP_COMPANIA" ? "COMPANIA" : name);
-    if (from < 0) continue;
-    MEFT.SetValue(static_cast<int>(i), EMP.GetValue(from));
-  }
+  CopyEmployeeFields(MEFT, EMP);
   Date today = TODAY();
   MEFT.ANO = std::to_string(YEAR(today));
   MEFT.MES = std::to_string(MONTH(today));

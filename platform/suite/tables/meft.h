@@ -21,6 +21,7 @@
 #pragma once
 
 #include "platform/data/table_decl.h"
+#include "platform/suite/tables/emp.h"
 
 #define KPER_MEFT_FIELDS(F)       \
   F(CNSMEFT, AUTONUMBER)          \
@@ -170,3 +171,22 @@
 
 KPER_DECLARE_TABLE(MEFT, 3061)
 KPER_DECLARE_BUFFER(MEFT, MEFT)
+
+namespace kper {
+
+// Copies into the row every field the employee record has under the same
+// name, and EMP_COMPANIA from his company; the row's own fields (the state,
+// who made it, the user's company, the period, the stamp, the kind and the
+// retirement data) are left to the caller.
+inline void CopyEmployeeFields(MEFT_Table& row, const EMP_Table& employee) {
+  const data::TableInfo& to = row.info();
+  const data::TableInfo& from = employee.info();
+  for (std::size_t i = 0; i < to.fields.size(); ++i) {
+    const std::string& name = to.fields[i].name;
+    if (name == "ESTADO" || name == "USUARIO" || name == "COMPANIA") continue;
+    int f = from.FieldIndex(name == "EMP_COMPANIA" ? "COMPANIA" : name);
+    if (f >= 0) row.SetValue(static_cast<int>(i), employee.GetValue(f));
+  }
+}
+
+}  // namespace kper
