@@ -1312,6 +1312,112 @@ void LoadFamilies() {
   }
 }
 
+// The catalogues of the retirement and substitution records (cost centres,
+// departments and retirement motives, by the codes the employees hold), the
+// structure levels the retirements' table checks, a retirement row for each
+// retired employee and one employer substitution.
+void LoadRetirementsAndSubstitutions() {
+  struct Pair {
+    const char *code, *text;
+  };
+  for (const Pair& p : {Pair{"1000", "Administración general"}, Pair{"2000", "Planta de producción"},
+                        Pair{"3000", "Ventas"}, Pair{"4000", "Tecnología"}}) {
+    CCO.Clear();
+    CCO.CCOSTO = p.code;
+    CCO.DESCRIPCION = p.text;
+    Add(CCO);
+  }
+  for (const Pair& p : {Pair{"ADM", "Administración"}, Pair{"FIN", "Finanzas"}, Pair{"RH", "Gestión humana"},
+                        Pair{"PRO", "Producción"}, Pair{"COM", "Comercial"}, Pair{"TI", "Tecnología"}}) {
+    DPT.Clear();
+    DPT.DPTO = p.code;
+    DPT.DESCRIPCION = p.text;
+    Add(DPT);
+  }
+  for (const Pair& p : {Pair{"01", "Renuncia voluntaria"}, Pair{"02", "Terminación del contrato"},
+                        Pair{"03", "Despido con justa causa"}, Pair{"04", "Despido sin justa causa"},
+                        Pair{"05", "Pensión"}}) {
+    MTR.Clear();
+    MTR.MOT_RETIRO = p.code;
+    MTR.DESCRIPCION = p.text;
+    Add(MTR);
+  }
+  struct Level {
+    const char *name, *field, *prompt;
+    short order;
+  };
+  for (const Level& l :
+       {Level{"Depto", "EMR.DPTO", "Departamento", 1}, Level{"Ccosto", "EMR.CCOSTO", "Centro de costo", 2}}) {
+    DTRT.Clear();
+    DTRT.TABLA = "EMR";
+    DTRT.CLASIFICA = l.name;
+    DTRT.CAMPO = l.field;
+    DTRT.PROMPT = l.prompt;
+    DTRT.ORDEN = l.order;
+    DTRT.SELECCION = 1;
+    Add(DTRT);
+  }
+
+  struct Retirement {
+    const char *employee, *motive;
+  };
+  for (const Retirement& r : {Retirement{"1028", "05"}, Retirement{"1029", "02"}, Retirement{"1030", "01"}}) {
+    EMP.Clear();
+    EMP.EMPLEADO = r.employee;
+    if (EMP.TryFetch(EMP.EMPLLAVE) != 0) throw Refused(std::string("EMP: ") + r.employee);
+    EMR.Clear();
+    EMR.EMPLEADO = EMP.EMPLEADO;
+    EMR.F_RETIRO = EMP.F_RETIRO;
+    EMR.F_ANTIGUEDAD = EMP.F_ANTIGUEDAD;
+    EMR.REL_SINDICAL = EMP.REL_SINDICAL;
+    EMR.REL_LABORAL = EMP.REL_LABORAL;
+    EMR.TP_CONTR = EMP.TP_CONTR;
+    EMR.DPTO = EMP.DPTO;
+    EMR.OFICIO = EMP.OFICIO;
+    EMR.CCOSTO = EMP.CCOSTO;
+    DTS.Clear();
+    DTS.INDICE = "CCOSTO";
+    DTS.CODIGO = EMP.CCOSTO;
+    if (DTS.TryFetch(DTS.DTSLLAVE) == 0) EMR.NOMBRE = DTS.DESCRIPCION;
+    EMR.TIPO_NOM = EMP.TIPO_NOM;
+    EMR.CLASE_NOM = EMP.CLASE_NOM;
+    HSL.Clear();
+    HSL.CNSHSL = EMP.CNSHSL;
+    if (HSL.TryFetch(HSL.HSLLLAVE0) == 0) EMR.SALARIO = HSL.SALARIO;
+    EMR.AREA = EMP.AREA;
+    EMR.TURNO = EMP.TURNO;
+    EMR.HORARIO = EMP.HORARIO;
+    EMR.COMPANIA = EMP.COMPANIA;
+    EMR.MOT_RETIRO = r.motive;
+    EMR.NROCONTRATO = EMP.NROCONTRATO;
+    EMR.DOCTO_IDENT = EMP.DOCTO_IDENT;
+    EMR.CNSHSL = EMP.CNSHSL;
+    Add(EMR);
+  }
+
+  EMP.Clear();
+  EMP.EMPLEADO = "1013";
+  if (EMP.TryFetch(EMP.EMPLLAVE) != 0) throw Refused("EMP: 1013");
+  EMSP.Clear();
+  EMSP.EMPLEADO = EMP.EMPLEADO;
+  EMSP.F_SUSTITUCION = DATE(7, 1, 2018);
+  EMSP.DELACIA = "02";
+  EMSP.ALACIA = kCompany;
+  EMSP.F_ANTIGUEDAD = EMP.F_ANTIGUEDAD;
+  EMSP.REL_SINDICAL = EMP.REL_SINDICAL;
+  EMSP.REL_LABORAL = EMP.REL_LABORAL;
+  EMSP.TP_CONTR = EMP.TP_CONTR;
+  EMSP.DPTO = EMP.DPTO;
+  EMSP.OFICIO = EMP.OFICIO;
+  EMSP.CCOSTO = EMP.CCOSTO;
+  EMSP.NOMBRE = "Planta de producción";
+  EMSP.TIPO_NOM = EMP.TIPO_NOM;
+  EMSP.CLASE_NOM = EMP.CLASE_NOM;
+  EMSP.SALARIO = 3900000;
+  EMSP.AREA = EMP.AREA;
+  EMSP.COMPANIA = EMP.COMPANIA;
+  EMSP.NROCONTRATO = EMP.NROCONTRATO;
+  Add(EMSP);
 // ---- retirement history
 
 // The payroll periods of 2023 to 2025: two a month for the fortnightly
@@ -1368,6 +1474,7 @@ void LoadRetirementHistory() {
     MEFT.SUC_ARL = BranchOf(e.city);
     MEFT.SER_ARL = "03";
     MEFT.CODIGO_CT = WorkCentreOf(e.city, e.clase_nom);
+    MEFT.MOT_RETIRO = "01";
     Add(MEFT);
   }
 }
@@ -1392,6 +1499,7 @@ bool InsertDemoData(std::string* error) {
     LoadEmployeeRecords();
     LoadOtherEmployeeRecords();
     LoadFamilies();
+    LoadRetirementsAndSubstitutions();
     LoadRetirementHistory();
   } catch (const Refused& r) {
     if (error) *error = r.what();

@@ -72,6 +72,7 @@ TEST_F(DemoDataTest, EachRetiredEmployeeHasHisRetirementRowInAPeriodOfHisPayroll
                       "CPR.CLASE_NOM = MEFT.CLASE_NOM AND CPR.ANO = MEFT.ANO AND CPR.MES = MEFT.MES AND "
                       "CPR.PERIODO = MEFT.PERIODO)"),
             0);
+  EXPECT_EQ(CountRows("MEFT WHERE NOT EXISTS (SELECT 1 FROM MTR WHERE MTR.MOT_RETIRO = MEFT.MOT_RETIRO)"), 0);
   EXPECT_EQ(CountRows("MEFT WHERE NOT EXISTS (SELECT 1 FROM ESV WHERE ESV.EMP_SS = MEFT.EMP_EPS AND "
                       "ESV.SUCURSAL = MEFT.SUC_EPS AND ESV.SERVICIO = MEFT.SER_EPS)"),
             0);

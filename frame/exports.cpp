@@ -17,15 +17,16 @@ std::vector<ExportedProcedure>& Table() {
 }
 }  // namespace
 
-bool RegisterExport(const std::string& name, const std::string& title, std::function<void()> entry) {
+bool RegisterExport(const std::string& name, const std::string& title, std::function<void()> entry, MenuUse use) {
   std::lock_guard<std::mutex> lock(Mutex());
   for (auto& p : Table())
     if (UPPER(p.name) == UPPER(name)) {
       p.title = title;
       p.entry = std::move(entry);
+      p.use = use;
       return true;
     }
-  Table().push_back(ExportedProcedure{name, title, std::move(entry)});
+  Table().push_back(ExportedProcedure{name, title, std::move(entry), use});
   return true;
 }
 

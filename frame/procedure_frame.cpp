@@ -1,6 +1,7 @@
 #include "frame/procedure_frame.h"
 
 #include "frame/kper_init.h"
+#include "platform/data/stored_image.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
@@ -274,8 +275,11 @@ void ProcedureFrame::AuditLogPair() {
 }
 
 bool ProcedureFrame::WriteAuditPair() {
-  // Compared over the whole record; a delete is logged even though nothing changed.
-  if (BeforeImage == AfterImage && Request != kDeleteRecord) return true;
+  // Compared over the whole record as it is stored; a delete is logged even
+  // though nothing changed.
+  const data::TableInfo& table = FormTable->info();
+  if (data::StoredImage(table, BeforeImage) == data::StoredImage(table, AfterImage) && Request != kDeleteRecord)
+    return true;
   std::string user = KVF.USUARIO.str();
   bool before = MAKELOG(LogSetting, table_label(), LogImage(BeforeImage), 9, user, TODAY(), CLOCK());
   bool after = MAKELOG(LogSetting, table_label(), LogImage(AfterImage), Request, user, TODAY(), CLOCK());

@@ -516,8 +516,9 @@ TEST_F(FrameTest, AChangeIsLoggedOnlyWhenTheRecordChanged) {
   SecuritySetup().User("ANA", "G1").Grant("xper:frmDEM", 1, 1, 1, 0).TableSettings("TFRM", "LOGDEM", ' ', ' ', ' ');
   Add("D1", "UNO");
   {
+    // A trailing blank or a blank typed over an empty field stores the same row.
     ScriptedDisplay d;
-    d.In("Registro Demo").Press("?OK");
+    d.In("Registro Demo").Type("?TFRM:NOMBRE", "UNO ").Type("?TFRM:CIUDAD", " ").Press("?OK");
     Load("D1");
     GLOBALREQUEST = kChangeRecord;
     RunProcedure<DemoForm<TFRM_Table>>(TFRM);
@@ -539,6 +540,23 @@ TEST_F(FrameTest, AChangeIsLoggedOnlyWhenTheRecordChanged) {
   EXPECT_EQ(log[0].image, Padded(before));
   EXPECT_EQ(log[1].action, kChangeRecord);
   EXPECT_EQ(log[1].image, Padded(TFRM.Image()));
+}
+
+// A form opened for no request that writes (as a menu without a current
+// record would open it) saves nothing, and so never answers completed.
+TEST_F(FrameTest, AFormWithoutARequestThatWritesNeverAnswersCompleted) {
+  SecuritySetup().User("ANA", "G1").Grant("xper:frmDEM", 1, 1, 1, 0).TableSettings("TFRM", "LOGDEM", ' ', ' ', ' ');
+  Add("D1", "UNO");
+  Load("D1");
+  ScriptedDisplay d;
+  d.In("Registro Demo").Type("?TFRM:NOMBRE", "DOS").Press("?OK");
+  GLOBALREQUEST = kNoRequest;
+  RunProcedure<DemoForm<TFRM_Table>>(TFRM);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+  Load("D1");
+  EXPECT_EQ(TFRM.NOMBRE.str(), "UNO");
+  EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(FrameTest, ADeleteIsLoggedThoughTheImagesAreEqualAndACancelIsNot) {

@@ -64,6 +64,6 @@ class BrwPfs : public ProcedureFrame {
 
 void KPER_BRWPFS() { RunProcedure<BrwPfs>(); }
 
-KPER_EXPORT("KPER:BRWPFS", "Profesiones", [] { KPER_BRWPFS(); });
+KPER_EXPORT_MENU("KPER:BRWPFS", "Profesiones", [] { KPER_BRWPFS(); });
 
 }  // namespace kper

@@ -102,6 +102,6 @@ int32_t FrmPfs::NextProfessionCode() {
 
 void KPER_FRMPFS() { RunProcedure<FrmPfs>(); }
 
-KPER_EXPORT("KPER:FRMPFS", "Registro de Profesiones", [] { KPER_FRMPFS(); });
+KPER_EXPORT_FORM("KPER:FRMPFS", "Registro de Profesiones", [] { KPER_FRMPFS(); });
 
 }  // namespace kper

@@ -201,6 +201,6 @@ void HslList::SetQueueRecord() {
 
 void XPER_BRWHSL() { RunProcedure<BrwHsl>(); }
 
-KPER_EXPORT("XPER:BRWHSL", "Hístoria Salarial", [] { XPER_BRWHSL(); });
+KPER_EXPORT_MENU("XPER:BRWHSL", "Hístoria Salarial", [] { XPER_BRWHSL(); });
 
 }  // namespace kper

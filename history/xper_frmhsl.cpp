@@ -432,6 +432,6 @@ class FrmHsl : public ProcedureFrame {
 
 void XPER_FRMHSL() { RunProcedure<FrmHsl>(); }
 
-KPER_EXPORT("XPER:FRMHSL", "Registro de Historia Salarial", [] { XPER_FRMHSL(); });
+KPER_EXPORT_FORM("XPER:FRMHSL", "Registro de Historia Salarial", [] { XPER_FRMHSL(); });
 
 }  // namespace kper

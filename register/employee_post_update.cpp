@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/classlib/globals.h"
+#include "platform/data/stored_image.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/stop.h"
 #include "platform/suite/globals.h"
@@ -141,6 +142,16 @@ void CheckConvenioContract(const EmployeeUpdateState& s) {
   if (CNV.TryFetch(CNV.CNVLLAVE) != 0) ui::MESSAGE("Convenio " + CLIP(agreement), "Revise", ui::Icon::kInformation);
 }
 
+// The export's "message|Ok" or "message|Error": the message, as an error or as
+// information; the sequence goes on either way.
+void ShowExportResult(const std::string& result) {
+  if (result.empty()) return;
+  std::size_t bar = result.rfind('|');
+  std::string message = bar == std::string::npos ? result : result.substr(0, bar);
+  std::string status = bar == std::string::npos ? std::string() : UPPER(CLIP(result.substr(bar + 1)));
+  ui::MESSAGE(message, "Exportacion a Contabilidad", status == "OK" ? ui::Icon::kInformation : ui::Icon::kHand);
+}
+
 }  // namespace
 
 EmployeeUpdateState::EmployeeUpdateState() {
@@ -177,8 +188,12 @@ void ReadEmployeeLogFlag(EmployeeUpdateState& state, bool insert) {
 }
 
 namespace {
-// Whether the update changed the record: the sequence's one comparison.
-bool RecordChanged(const EmployeeUpdateState& state) { return state.BeforeImage != state.AfterImage; }
+// Whether the update changed the record: the sequence's one comparison. Made
+// as stored: a blank text held as " " in the buffer is the empty field the row
+// read back holds, so a save without an edit is no change.
+bool RecordChanged(const EmployeeUpdateState& state) {
+  return data::StoredImage(EMP.info(), state.BeforeImage) != data::StoredImage(EMP.info(), state.AfterImage);
+}
 }  // namespace
 
 bool LogEmployeeUpdate(EmployeeUpdateState& state, bool completed) {
@@ -208,9 +223,7 @@ void AfterEmployeeUpdate(EmployeeUpdateState& state) {
   if (state.request != kInsertRecord) RecordDimensionChanges(state);
   if (state.request == kInsertRecord && state.export_switch == 6) {
     state.LOC_MENSAJE = SRCEXPPSLTER(EMP.EMPLEADO.str());
-    // The result is shown in the stop window, from which the clerk ends the
-    // program or carries on with the checks below.
-    if (!CLIP(state.LOC_MENSAJE.str()).empty()) STOP(CLIP(state.LOC_MENSAJE.str()));
+    ShowExportResult(CLIP(state.LOC_MENSAJE.str()));
   }
   if (EMP.F_ULT_SALAR.day_number() <= 0 || EMP.CNSHSL <= 0)
     ui::MESSAGE("Empleado sin sueldo " + CLIP(EMP.EMPLEADO.str()), " - Revise historia salarial",

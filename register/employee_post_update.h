@@ -20,9 +20,10 @@
 // check (not in re-entry review), the identity document (EDCT), a report to
 // KTB3:WINCHGDTRV per changed organisational dimension (not on an insert), the
 // export of a new employee to the accounting database (insert, export switch
-// 6: its result text is shown in the stop window), and the warnings: a missing
-// salary, the count of active social-security enrolments, a missing agreement
-// contract. A cancelled form writes and shows nothing.
+// 6: its result is shown in a message box, an error with the error icon), and
+// the warnings: a missing salary, the count of active social-security
+// enrolments, a missing agreement contract. A cancelled form writes and shows
+// nothing. "Changed" compares the record as it is stored.
 #pragma once
 
 #include <cstdint>

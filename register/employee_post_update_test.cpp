@@ -7,12 +7,15 @@
 #include <filesystem>
 
 #include "platform/classlib/globals.h"
+#include "platform/data/schema.h"
 #include "platform/data/testing/test_database.h"
+#include "platform/runtime/ini_file.h"
 #include "platform/runtime/paths.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/testing/rights.h"
 #include "platform/suite/siblings/siblings.h"
 #include "platform/suite/tables/all.h"
+#include "platform/suite/tables/un_impotercgene.h"
 #include "platform/ui/scripted_display.h"
 #include "register/third_party.h"
 
@@ -264,20 +267,37 @@ TEST_F(PostUpdateTest, TheExportRunsForACompletedInsertOnlyAndShowsItsResult) {
     AfterEmployeeUpdate(state_);
     EXPECT_TRUE(d.Done()) << d.Remaining();
   }
-  StartInsert();
-  Employee("0002", "52999999");
-  ASSERT_EQ(EMP.Insert(), 0);
-  ScriptedDisplay d;
-  d.In("Contrato de Trabajo").Press("?Cancel");
-  d.AnswerMessage(ui::kButtonOk, "Contrato de Trabajo No Grabado");
+  // The result is a message box, never the program-stop window: a failure
+  // with the error icon, a success as information; the checks follow it.
+  auto insert = [this](const char* code, const char* document, const char* result, ui::Icon icon) {
+    SCOPED_TRACE(code);
+    StartInsert();
+    Employee(code, document);
+    ASSERT_EQ(EMP.Insert(), 0);
+    ScriptedDisplay d;
+    d.In("Contrato de Trabajo").Press("?Cancel");
+    d.AnswerMessage(ui::kButtonOk, "Contrato de Trabajo No Grabado");
+    d.AnswerMessage(ui::kButtonOk, result);
+    d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
+    GLOBALRESPONSE = kRequestCompleted;
+    AfterEmployeeUpdate(state_);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_TRUE(d.stops().empty());
+    ASSERT_EQ(d.messages().size(), 3u);
+    EXPECT_EQ(d.messages()[1].text, result);
+    EXPECT_EQ(d.messages()[1].icon, icon);
+  };
   // No connection is configured: the result says so, and the clerk carries on.
-  d.AnswerStop(false);
-  d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
-  GLOBALRESPONSE = kRequestCompleted;
-  AfterEmployeeUpdate(state_);
-  EXPECT_TRUE(d.Done()) << d.Remaining();
-  ASSERT_EQ(d.stops().size(), 1u);
-  EXPECT_EQ(d.stops()[0], "Errores al Obtener String de Conexion a BD de PSL. Se Cancela Exportacion|Error");
+  insert("0002", "52999999", "Errores al Obtener String de Conexion a BD de PSL. Se Cancela Exportacion",
+         ui::Icon::kHand);
+  data::Connection outside;
+  std::string psl = testing::SecondDatabase("psl");
+  ASSERT_TRUE(outside.Open(psl)) << outside.error().message;
+  std::string error;
+  ASSERT_TRUE(data::CreateTables(outside, {&UN_IMPOTERCGENE_Table::Info()}, &error)) << error;
+  ASSERT_TRUE(PUTINI("PSL", "COMPANIA", psl, ".\\KVF.INI"));
+  insert("0003", "52888888", "Proceso Terminado Satisfactoriamente", ui::Icon::kInformation);
+  outside.Close();
 }
 
 // ---- the third party

@@ -190,6 +190,10 @@ bool StructureFields::Required(std::size_t i) const {
   return e && form_.window()[e].required;
 }
 
+// The company of per-company values: the employee form's structure company,
+// or the user's for a form with a table of its own.
+std::string StructureFields::Company() const { return CLIP((own_table_ ? GLO.CIAUSR : GLO.CIA_TRC).str()); }
+
 // The structure lookups follow the form's dispatcher rules: a form opened for
 // viewing opens none, and a clerk without rights only views them.
 int StructureFields::OpenLookup(const std::string& name) {
@@ -263,6 +267,19 @@ void StructureFields::HideStructureFields() {
   }
 }
 
+std::vector<StructureFields::Level> StructureFields::LevelsInUse(const std::vector<QclRow>& rows) {
+  std::vector<Level> levels;
+  for (const QclRow& q : rows) {
+    if (q.SELECCION == 0) continue;
+    Level row;
+    row.CLASIFICA = Cut(CLIP(q.CLASIFICA.str()), 60);
+    row.CAMPO = CLIP(q.CAMPO.str());
+    row.IND_CIA = q.IND_CIA != 0;
+    levels.push_back(std::move(row));
+  }
+  return levels;
+}
+
 void StructureFields::LoadStructureLevels() {
   std::vector<QclRow> rows;
   {
@@ -271,15 +288,28 @@ void StructureFields::LoadStructureLevels() {
     rows = GLO.QCL.rows();
     GLO.QCL.Free();
   }
-  for (const QclRow& q : rows) {
-    if (q.SELECCION == 0) continue;
-    Level row;
-    row.CLASIFICA = Cut(CLIP(q.CLASIFICA.str()), 60);
-    row.CAMPO = CLIP(q.CAMPO.str());
-    row.IND_CIA = q.IND_CIA != 0;
+  for (Level& row : LevelsInUse(rows)) {
     ShowStructureLevel(row);
     levels_.push_back(std::move(row));
   }
+}
+
+void StructureFields::BuildStructureLevels(const std::string& label) {
+  own_table_ = true;
+  levels_.clear();
+  pairs_.clear();
+  oficio_in_hierarchy_ = false;
+  current_ = -1;
+  std::vector<QclRow> rows;
+  {
+    // The form works on its own copy: another form may build the list again
+    // while this one is open.
+    std::lock_guard<std::mutex> lock(LevelListLock());
+    GLO.QCL.Free();
+    O_CREARQCL(label);
+    rows = GLO.QCL.rows();
+  }
+  levels_ = LevelsInUse(rows);
 }
 
 void StructureFields::ShowStructureLevel(Level& row) {
@@ -353,7 +383,7 @@ void StructureFields::SetStructureCompany() {
 }
 
 void StructureFields::ResolveStructureCompany(int row) {
-  if (row < 0 || CLIP(GLO.TRCINDICECIA.str()).empty()) return;
+  if (own_table_ || row < 0 || CLIP(GLO.TRCINDICECIA.str()).empty()) return;
   Level& level = levels_[static_cast<std::size_t>(row)];
   if (!SameLevel(level.CLASIFICA, GLO.TRCINDICECIA.str())) return;
   GLO.CIA_TRC = Cut(FieldValue(Cut(OCHGCAMPO(level.CAMPO, ".", ":"), 20)), 20);
@@ -440,7 +470,7 @@ int StructureFields::PressOficio(std::size_t i) {
 // level kept per company the company the form's values are sought in.
 void StructureFields::PrimeCompanyValue(const Level& row) {
   DTX.Clear();
-  DTX.COMPANIA = GLO.CIA_TRC;
+  DTX.COMPANIA = Company();
   DTX.INDICE = LevelKey(row.CLASIFICA);
   DTX.CODIGO = CLIP(row.DESDE);
 }
@@ -452,16 +482,21 @@ void StructureFields::PrimeGeneralValue(const std::string& level, const std::str
 }
 
 bool StructureFields::ValidateOrgField(Level& row) {
-  GLO.INDICE = row.CLASIFICA;
-  if (row.IND_CIA) {
-    PrimeCompanyValue(row);
-    if (DTX.TryFetch(DTX.DTXLLAVE) == 0) return true;
-    if (OpenLookup("KORG0:BRWDTX") != kRequestCompleted) return false;
-    row.DESDE = CLIP(DTX.CODIGO.str());
-    return true;
+  if (!row.IND_CIA && row.ES_HIJO) {
+    GLO.INDICE = row.CLASIFICA;
+    return ValidateChildValue(row);
   }
-  if (row.ES_HIJO) return ValidateChildValue(row);
-  return ValidateGeneralValue(row);
+  return ValidateStructureValue(row);
+}
+
+bool StructureFields::ValidateStructureValue(Level& row) {
+  GLO.INDICE = row.CLASIFICA;
+  if (!row.IND_CIA) return ValidateGeneralValue(row);
+  PrimeCompanyValue(row);
+  if (DTX.TryFetch(DTX.DTXLLAVE) == 0) return true;
+  if (OpenLookup("KORG0:BRWDTX") != kRequestCompleted) return false;
+  row.DESDE = CLIP(DTX.CODIGO.str());
+  return true;
 }
 
 bool StructureFields::ValidateGeneralValue(Level& row) {
@@ -480,7 +515,7 @@ bool StructureFields::ValidateChildValue(Level& row) {
   // The pairs are matched under the company the form's values are sought in,
   // as the filling of single children does.
   DTUP.Clear();
-  DTUP.COMPANIA = GLO.CIA_TRC;
+  DTUP.COMPANIA = Company();
   DTUP.INDICEPAPA = LevelKey(row.INDICEPAPA);
   DTUP.CODIGOPAPA = parent;
   DTUP.INDICEHIJO = LevelKey(row.CLASIFICA);
@@ -495,14 +530,18 @@ bool StructureFields::ValidateChildValue(Level& row) {
 }
 
 void StructureFields::LookupOrgField(Level& row) {
-  GLO.INDICE = row.CLASIFICA;
-  if (row.IND_CIA) {
-    PrimeCompanyValue(row);
-    if (OpenLookup("KORG0:BRWDTX") == kRequestCompleted) row.DESDE = CLIP(DTX.CODIGO.str());
-    return;
+  if (!row.IND_CIA && row.ES_HIJO) {
+    GLO.INDICE = row.CLASIFICA;
+    return LookupChildValue(row);
   }
-  if (row.ES_HIJO) return LookupChildValue(row);
-  LookupGeneralValue(row);
+  LookupStructureValue(row);
+}
+
+void StructureFields::LookupStructureValue(Level& row) {
+  GLO.INDICE = row.CLASIFICA;
+  if (!row.IND_CIA) return LookupGeneralValue(row);
+  PrimeCompanyValue(row);
+  if (OpenLookup("KORG0:BRWDTX") == kRequestCompleted) row.DESDE = CLIP(DTX.CODIGO.str());
 }
 
 void StructureFields::LookupGeneralValue(Level& row) {
@@ -522,7 +561,7 @@ void StructureFields::LookupChildValue(Level& row) {
 
 std::string StructureFields::FindParentValue(const Level& row) {
   std::string value;
-  std::string company = CLIP(GLO.CIA_TRC.str());
+  std::string company = Company();
   for (const Pair& p : pairs_) {
     if (p.NRO == 1 || !SameText(p.COMPANIA, company)) continue;
     if (!SameLevel(p.INDICEPAPA, row.INDICEPAPA) || !SameLevel(p.INDICEHIJO, row.CLASIFICA)) continue;
@@ -545,7 +584,7 @@ void StructureFields::RefreshAfterOrgField(const std::string& level, const std::
 }
 
 void StructureFields::FillOnlyChildValues(const std::string& level, const std::string& value) {
-  std::string company = CLIP(GLO.CIA_TRC.str());
+  std::string company = Company();
   for (const Pair& p : pairs_) {
     if (p.NRO != 1 || !SameText(p.COMPANIA, company) || !SameText(p.CODIGOPAPA, value)) continue;
     if (!SameLevel(p.INDICEPAPA, level)) continue;
@@ -567,7 +606,7 @@ void StructureFields::ShowDescriptions() {
     bool oficio = IsOficio(n) && !oficio_in_hierarchy_;
     // A description is read again only when what it depends on changed.
     std::string key = code + '\x1f' + (oficio ? "OFI" : Upper(d.level));
-    if (!oficio && Definition(d.level).per_company) key += '\x1f' + CLIP(GLO.CIA_TRC.str());
+    if (!oficio && Definition(d.level).per_company) key += '\x1f' + Company();
     if (shown_[n].valid && shown_[n].key == key) continue;
     std::string description = oficio ? OficioDescription(code) : LookupLevelDescription(d.level, code);
     texts_[n] = Cut(code + " " + description, fields_[n].width);
@@ -585,7 +624,7 @@ std::string StructureFields::LookupLevelDescription(const std::string& level, co
   const LevelDef& d = Definition(level);
   if (d.per_company) {
     DTX.Clear();
-    DTX.COMPANIA = GLO.CIA_TRC;
+    DTX.COMPANIA = Company();
     DTX.INDICE = d.key;
     DTX.CODIGO = CLIP(value);
     return DTX.TryFetch(DTX.DTXLLAVE) == 0 ? CLIP(DTX.DESCRIPCION.str()) : "";

@@ -20,6 +20,17 @@
 //   structure_.Accept(i);           // the field accepted: kLevelNotify when refused (focus back on it)
 //   structure_.Press(i);            // its lookup button
 //
+// A form that keeps copies of an employee's dimensions in a table of its own
+// (a retirement's department and cost centre) builds the levels the
+// installation lists for that table instead of preparing the employee's:
+// its fields are never hidden, have no descriptions and no hierarchy, and a
+// per-company value is sought under the user's company (GLO.CIAUSR).
+//
+//   StructureFields structure_(*this, EMR, {{"Depto", "DPTO", "?BUTTON12", "", 0, false}, ...}, {});
+//   structure_.Attach();
+//   structure_.BuildStructureLevels("EMR");   // once the window is open
+//   structure_.Accept(i);  structure_.Press(i);
+//
 // Level names and codes: DTS, DTX and DTUP hold a level by its code, which
 // VERDTR gives for a level's name ("Ccosto" -> "CCOSTO"); a level without a
 // definition is held by its name in capitals. Every fetch, every lookup's
@@ -34,6 +45,7 @@
 #include <vector>
 
 #include "platform/data/table.h"
+#include "platform/suite/globals.h"
 
 namespace kper {
 
@@ -115,6 +127,21 @@ class StructureFields {
   // Forgets the description shown for a field, so the next ShowDescriptions reads it again.
   void ForgetDescription(const std::string& field);
 
+  // ---- a form with a table of its own, at the opening
+  // Empties GLO.QCL, has the liquidation library fill it with the levels of
+  // the table `label` ("EMR") and takes those in use; GLO.QCL is left as
+  // built. Nothing is hidden and the user's company holds the per-company values.
+  void BuildStructureLevels(const std::string& label);
+
+  // ---- one level's value, in the row's DESDE
+  // Valid (true) when the value is among the level's values (DTX under the
+  // form's company for a per-company level, DTS otherwise) or the clerk chose
+  // one in the structure-value browse, which then is in DESDE; false when the
+  // browse was cancelled. GLO.INDICE := the level.
+  bool ValidateStructureValue(Level& row);
+  // Opens the structure-value browse on the value; a choice goes into DESDE.
+  void LookupStructureValue(Level& row);
+
   // ---- the clerk's actions
   // The entry of field `i` accepted: kLevelNotify when its value was refused
   // (the lookup cancelled: the focus is back on the field, the value as typed).
@@ -174,6 +201,8 @@ class StructureFields {
   bool Inserting() const;
   bool Required(std::size_t i) const;
   int OpenLookup(const std::string& name);
+  std::string Company() const;
+  static std::vector<Level> LevelsInUse(const std::vector<QclRow>& rows);
 
   void HideStructureFields();
   void LoadStructureLevels();
@@ -210,6 +239,7 @@ class StructureFields {
   std::vector<Pair> pairs_;         // LQDTUP
   bool oficio_in_hierarchy_ = false;
   int current_ = -1;                // the level row being handled
+  bool own_table_ = false;          // built by BuildStructureLevels
   std::map<std::string, LevelDef> definitions_;  // by the level's name in capitals
 };
 

@@ -806,8 +806,13 @@ void EmpSortHeader::ApplySortExpression(const std::string& expression) {
 
 }  // namespace
 
-void XPER_BRWEMP(const std::string& argument) { RunProcedure<BrwEmp>(argument); }
+void XPER_BRWEMP(const std::string& argument) {
+  // A review answers "1" only when its own "Seguir" closes it: the close box,
+  // Esc, a refusal at set-up or a stop leave "0", never an earlier review's "1".
+  if (UPPER(CLIP(argument.substr(0, 1))) == "C") RehireResult = "0";
+  RunProcedure<BrwEmp>(argument);
+}
 
-KPER_EXPORT("XPER:BRWEMP", "Empleados", [] { XPER_BRWEMP(""); });
+KPER_EXPORT_MENU("XPER:BRWEMP", "Empleados", [] { XPER_BRWEMP(""); });
 
 }  // namespace kper

@@ -331,10 +331,13 @@ TEST_F(BrwEmpTest, ReentryReviewShowsTheOneEmployeeAndSeguirConfirmsIt) {
     EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
   }
   {
-    ScriptedDisplay d;  // the window's own close box leaves the result as it was
+    // The close box (Esc on the desktop) of a later review is a refusal,
+    // whatever the earlier review answered.
+    ScriptedDisplay d;
     d.In("Registro de Empleado por Reingreso").Close();
     XPER_BRWEMP("C0002");
-    EXPECT_EQ(RehireResult.str(), "1");
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_EQ(RehireResult.str(), "0");
   }
   ExpectList("0001,0002");  // the ordinary browse's Salir
   EXPECT_EQ(RehireResult.str(), "0");
@@ -511,6 +514,10 @@ TEST_F(BrwEmpTest, AChangeThroughTheFormIsLoggedAndRewritesTheThirdParty) {
   d.AnswerMessage(ui::kButtonOk, "Empleado sin matricula de seguridad social");
   d.In(kBrowse).Press("?CHANGE:3");
   d.In(kForm).Press("?Cancel");  // nothing changed: no log, no message
+  // Saved again without an edit: the stored row is the same, so no log and
+  // no message either, though the form keeps the state as one blank.
+  d.In(kBrowse).Press("?CHANGE:3");
+  d.In(kForm).Press("?OK");
   d.In(kBrowse).Press("?CLOSE");
   XPER_BRWEMP("");
   EXPECT_TRUE(d.Done()) << d.Remaining();

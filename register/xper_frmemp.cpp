@@ -23,7 +23,7 @@ namespace kper {
 
 void XPER_FRMEMP(const std::string& mode) { RunProcedure<EmployeeForm>(mode); }
 
-KPER_EXPORT("XPER:FRMEMP", "Registro de Empleados", [] { XPER_FRMEMP(""); });
+KPER_EXPORT_FORM("XPER:FRMEMP", "Registro de Empleados", [] { XPER_FRMEMP(""); });
 
 std::string& EmployeeHistoryRecord() {
   // Per thread, and empty the first time the form runs in it.

@@ -47,11 +47,13 @@ void EmployeeForm::DeclareCodedFields() {
 
   CodedField c = coded("?EMP:CIUDAD_N", "?CALLLOOKUP:4", 1, EMP.CIUDAD_N, CIU, CIU.CIULLAVE, CIU.CIUDAD);
   c.follow_up = places;
+  c.describe = [this] { ShowPlaceDescriptions(); };
   coded_.push_back(c);
   coded_.push_back(coded("?EMP:CLASE_DOCTO", "?CALLLOOKUP:2", 2, EMP.CLASE_DOCTO, DCT, DCT.DCTLLAVE, DCT.CLASE_DOCTO));
   coded_.push_back(coded("?EMP:EXPEDIDO_EN", "?CALLLOOKUP:3", 1, EMP.EXPEDIDO_EN, CIU, CIU.CIULLAVE, CIU.CIUDAD));
   c = coded("?EMP:CIUDAD", "?CALLLOOKUP", 1, EMP.CIUDAD, CIU, CIU.CIULLAVE, CIU.CIUDAD);
   c.follow_up = [this] { return NeighbourhoodRule(); };
+  c.describe = [this] { ShowPlaceDescriptions(); };
   coded_.push_back(c);
   coded_.push_back(
       coded("?EMP:CIUDAD_TRABAJA", "?CALLLOOKUP:10", 1, EMP.CIUDAD_TRABAJA, CIU, CIU.CIULLAVE, CIU.CIUDAD));
@@ -217,7 +219,11 @@ int EmployeeForm::AcceptCodedEntry(const CodedField& c) {
   if (!c.blank() || window_[c.entry].required) {
     c.prime();
     if (!c.found()) {
-      if (Run(c.number, kSelectRecord) != kRequestCompleted) return Stop(c.entry);
+      if (Run(c.number, kSelectRecord) != kRequestCompleted) {
+        // The code stays as typed: its description is that code's, none.
+        if (c.describe) c.describe();
+        return Stop(c.entry);
+      }
       c.take();
     }
   }
@@ -364,7 +370,8 @@ int EmployeeForm::AcceptSalary(bool from_button) {
 
 int EmployeeForm::AcceptOk() {
   Update();
-  if (!ReducedEntryMode() && window_[cnshsl_].required && EMP.CNSHSL <= 0) {
+  // A form opened for viewing saves nothing, so it has nothing to warn about.
+  if (Request != kViewRecord && !ReducedEntryMode() && window_[cnshsl_].required && EMP.CNSHSL <= 0) {
     ui::MESSAGE("Empleado sin Salario", "Revise", ui::Icon::kInformation, ui::kButtonOk);
     window_.Select(cnshsl_);
   }

@@ -4,6 +4,8 @@
 // and company-bank defaults, the neighbourhood, and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/data/testing/test_database.h"
 #include "platform/runtime/cp1252.h"
 #include "platform/suite/siblings/siblings.h"
@@ -153,9 +155,14 @@ TEST_F(FrmEmpTest, TheSalaryLookupOffersOnlyThisEmployeesRows) {
   // Another employee's row is not his: the lookup of his own rows opens.
   d.In(kForm).Type("?EMP:CNSHSL", std::to_string(others));
   d.In("Hístoria Salarial").ChooseRow("?Browse:1", 1).Press("?Select");
+  // The button opens it too, for an employee whose payroll type exists.
+  d.In(kForm).Expect("?EMP:CNSHSL", std::to_string(own)).Press("?CALLLOOKUP:12");
+  d.In("Hístoria Salarial").Check([](ui::Window& w) { EXPECT_EQ(w.Find("?Browse:1")->source->Rows(), 1u); });
+  d.In("Hístoria Salarial").Press("?Close");
   d.In(kForm).Expect("?EMP:CNSHSL", std::to_string(own)).Press("?CANCEL");
   Open(kChangeRecord);
   EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_TRUE(d.messages().empty());
   EXPECT_EQ(GLO.EMPLEADO.str(), "0001");
 }
 
@@ -213,6 +220,32 @@ TEST_F(FrmEmpTest, ANeighbourhoodStaysOnlyForTheCityItBelongsTo) {
       .Press("?CANCEL");
   Open(kInsertRecord);
   EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
+// A code whose lookup was cancelled stays as typed, and the description beside
+// it is that code's: none, not the previous city's name.
+TEST_F(FrmEmpTest, ACityWhoseLookupWasCancelledShowsNoDescription) {
+  struct Case {
+    const char* entry;
+    const char* description;
+  };
+  SecuritySetup().Admin("ADMIN");
+  for (Case c : {Case{"?EMP:CIUDAD_N", "?LOS:DSCNACE"}, Case{"?EMP:CIUDAD", "?LOC:DSCCIUDAD"}}) {
+    SCOPED_TRACE(c.entry);
+    ScriptedDisplay d;
+    d.In(kForm)
+        .Type("?EMP:CIUDAD", "11001")
+        .Type("?EMP:BARRIO", "CH")
+        .Type(c.entry, "11001")
+        .Expect(c.description, "Bogotá")
+        .Type(c.entry, "99999");
+    d.In("Ciudades").Press("?Close");
+    d.In(kForm).Expect(c.entry, "99999").Expect(c.description, "");
+    if (std::string(c.entry) == "?EMP:CIUDAD") d.In(kForm).Expect("?LOC:DSCBARRIO", "");
+    d.In(kForm).Press("?CANCEL");
+    Open(kInsertRecord);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
 }
 
 // ---- duplicate, age and contract-type checks
@@ -451,6 +484,33 @@ TEST_F(FrmEmpTest, BadInputNeverReachesTheRow) {
   EXPECT_EQ(A_EMP.APELLIDO.str(), std::string(25, 'x'));
 }
 
+// Leaving the form abandons a wrong value in the focused entry, whether or
+// not it was refused before, and never refuses it again: Cancel closes the
+// form (nothing was stored), the close box asks before the typing goes.
+TEST_F(FrmEmpTest, AWrongValueInTheFocusedEntryDoesNotHoldTheFormOpen) {
+  SecuritySetup().Admin("ADMIN");
+  for (bool refused_before : {false, true}) {
+    for (bool close_box : {false, true}) {
+      SCOPED_TRACE(std::string(refused_before ? "refused before, " : "") + (close_box ? "close box" : "Cancel"));
+      ScriptedDisplay d;
+      d.In(kForm).TypeOnly("?EMP:F_NACE", "31.02.2000");
+      if (refused_before) {
+        d.In(kForm).Leave("?EMP:F_NACE");
+        d.AnswerMessage(ui::kButtonOk, "no es una fecha válida");
+      }
+      if (close_box)
+        d.In(kForm).Close();
+      else
+        d.In(kForm).Press("?CANCEL");
+      if (close_box) d.AnswerMessage(ui::kButtonYes, "¿Desea salir sin grabarlos?");
+      EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
+      EXPECT_TRUE(d.Done()) << d.Remaining();
+      EXPECT_EQ(d.messages().size(), (refused_before ? 1u : 0u) + (close_box ? 1u : 0u));
+    }
+  }
+  EXPECT_EQ(CountRows("EMP"), 0);
+}
+
 TEST_F(FrmEmpTest, HostileTextsAreStoredAsTheFieldHoldsThemOrRefusedAtTheEntry) {
   SecuritySetup().Admin("ADMIN");
   int n = 0;
@@ -458,7 +518,11 @@ TEST_F(FrmEmpTest, HostileTextsAreStoredAsTheFieldHoldsThemOrRefusedAtTheEntry) 
     SCOPED_TRACE(h.name);
     std::string code = "H" + std::to_string(++n);
     std::string typed = Cut(h.utf8, 25);
-    bool fits = FitsCp1252(typed);
+    // A one-line entry refuses what the record cannot hold and any control
+    // character (a NUL, a tab, a line break), never cutting at a NUL.
+    bool controls =
+        std::any_of(typed.begin(), typed.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
+    bool fits = FitsCp1252(typed) && !controls;
     ScriptedDisplay d;
     d.In(kForm).Type("?EMP:EMPLEADO", code).Type("?EMP:F_INGRESO", "01.03.2024");
     ChoosePayroll(d);

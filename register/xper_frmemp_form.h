@@ -58,6 +58,7 @@ class EmployeeForm : public ProcedureFrame {
     std::function<void()> take;     // the chosen row's key back into the field
     std::function<void()> before;   // runs first (after the button's Update)
     std::function<int()> follow_up; // kLevelNotify when it stopped
+    std::function<void()> describe; // shows the description beside it, also when the code was refused
     std::function<bool()> active;   // empty: always; false: the controls do nothing
   };
   // ---- window (xper_frmemp.cpp)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/exports.h"
 #include "platform/data/testing/test_database.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/siblings.h"
@@ -117,6 +118,24 @@ TEST_F(FrmEmpTest, ASeniorityDateOrTrialDaysTypedAfterTheirRulesSurviveTheSave) 
   EXPECT_EQ(A_EMP.F_INGRESO, DATE(3, 5, 2024));
   EXPECT_EQ(A_EMP.F_ANTIGUEDAD, DATE(2, 1, 2020));
   EXPECT_EQ(A_EMP.DIAS_PRUEBA, 45);
+}
+
+// A menu opens the form as its export says: to add an employee, who is saved.
+TEST_F(FrmEmpTest, FromAMenuTheFormAddsAnEmployee) {
+  SecuritySetup().Admin("ADMIN");
+  const ExportedProcedure* form = FindExport("XPER:FRMEMP");
+  ASSERT_NE(form, nullptr);
+  ScriptedDisplay d;
+  d.In(kForm).Type("?EMP:EMPLEADO", "0008").Type("?EMP:APELLIDO", "Rojas").Type("?EMP:F_INGRESO", "05.03.2024");
+  ChoosePayroll(d);
+  d.In(kForm).Press("?OK");
+  EMP.Clear();
+  GLOBALREQUEST = form->request();
+  form->entry();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
+  ASSERT_TRUE(Stored("0008"));
+  EXPECT_EQ(A_EMP.APELLIDO.str(), "Rojas");
 }
 
 TEST_F(FrmEmpTest, ChangeUpdatesTheRowAndLocksTheCode) {
@@ -238,6 +257,28 @@ TEST_F(FrmEmpTest, AFormWithoutPayrollOrCodeIsNotSaved) {
   EXPECT_EQ(CountRows("EMP"), 0);
 }
 
+// A cancelled payroll lookup chose nothing: the row its list showed is not
+// taken for the payroll, by the button, the entry or the completion.
+TEST_F(FrmEmpTest, ACancelledPayrollLookupLeavesTheEmployeeWithoutPayroll) {
+  SecuritySetup().Admin("ADMIN");
+  ScriptedDisplay d;
+  d.In(kForm).Type("?EMP:EMPLEADO", "0007").Type("?EMP:APELLIDO", "Gómez").Type("?EMP:TIPO_NOM", "Q");
+  d.In("Nóminas").Press("?Close");
+  d.In(kForm).Expect("?EMP:CLASE_NOM", "").Press("?CALLLOOKUP:7");
+  d.In("Nóminas").Press("?Close");
+  d.In(kForm).Expect("?EMP:CLASE_NOM", "").Expect("?EMP:BANCO_G", "").Press("?OK");
+  d.In("Nóminas").Press("?Close");  // the completion checks the type again and stops there
+  d.In(kForm)
+      .Check([](ui::Window& w) { EXPECT_EQ(w.focus(), w.Feq("?EMP:TIPO_NOM")); })
+      .Type("?EMP:TIPO_NOM", "")
+      .Press("?OK");
+  d.AnswerMessage(ui::kButtonOk, "Empleado sin nomina Definida");
+  d.In(kForm).Press("?CANCEL");
+  EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("EMP"), 0);
+}
+
 TEST_F(FrmEmpTest, InTheEntryModesHOAndQAMissingPayrollDoesNotStopTheSave) {
   struct Case {
     char mode;
@@ -261,6 +302,35 @@ TEST_F(FrmEmpTest, InTheEntryModesHOAndQAMissingPayrollDoesNotStopTheSave) {
     ASSERT_TRUE(Stored(code));
     EXPECT_EQ(A_EMP.F_INGRESO, c.dated ? TODAY() : Date(0));
   }
+}
+
+// With the salary required and none chosen, OK warns only on a form that
+// saves in the full entry mode: a view only closes, the mode "Q" only saves.
+TEST_F(FrmEmpTest, OkClosesAViewAndSavesInModeQWithoutTheSalaryWarning) {
+  struct Case {
+    const char* name;
+    int request;
+    char mode;
+    int response;
+  };
+  SecuritySetup()
+      .User("ANA", "G1")
+      .Grant("xper:frmEMP", 1, 1, 0, 0)
+      .TableSettings("EMP", "", '1', '1', ' ')
+      .FieldSetting("EMP", "?EMP:CNSHSL", "G1", "", "00100");
+  GLO.USUARIO = "ANA";
+  AddEmployee("0001", "111");
+  for (Case c : {Case{"view", kViewRecord, ' ', kRequestCancelled}, Case{"Q", kChangeRecord, 'Q', kRequestCompleted}}) {
+    SCOPED_TRACE(c.name);
+    GLO.BOTON = std::string(44, ' ') + c.mode;
+    Load("0001");
+    ScriptedDisplay d;
+    d.In(kForm).Press("?OK");
+    EXPECT_EQ(Open(c.request), c.response);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_TRUE(d.messages().empty());
+  }
+  GLO.BOTON = "";
 }
 
 TEST_F(FrmEmpTest, ARestrictedEmployeeCannotBeSaved) {

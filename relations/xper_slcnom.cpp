@@ -85,6 +85,6 @@ class SlcNom : public ProcedureFrame {
 
 void XPER_SLCNOM() { RunProcedure<SlcNom>(); }
 
-KPER_EXPORT("XPER:SLCNOM", "Consulta Nominas", [] { XPER_SLCNOM(); });
+KPER_EXPORT_MENU("XPER:SLCNOM", "Consulta Nominas", [] { XPER_SLCNOM(); });
 
 }  // namespace kper

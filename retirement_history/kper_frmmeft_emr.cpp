@@ -62,7 +62,7 @@ RetirementForm::RetirementForm() : ProcedureFrame(window_), structure_(*this, ME
            &A_EMP, &BCO, &BRR, &CCF, &CNM, &CNS, &CTB, &DTRV, &DVT, &FNC, &HOR, &MEFT, &OFN, &REL, &TCOT,
            &TUR, &TVA, &VSV, &CIU, &DCT, &HSL, &NOM, &DEP, &VEP, &EMV, &OFI, &BCT, &BCU, &DTR, &TRC, &DTS,
            &DTX, &DTUP, &WAD, &RSI, &TNM, &EMPV, &EMPZ, &FPF, &EMP, &CPR, &ESE, &FEM, &ASE, &CPT, &WQBS,
-           &WDUM, &VSY, &SER, &ESV, &CTR})
+           &WDUM, &VSY, &SER, &ESV, &CTR, &MTR})
     UseTable(*t);
 }
 

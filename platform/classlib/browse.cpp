@@ -35,7 +35,16 @@ void BrowseClass::Init(int list_feq, data::View& view, data::TableBuffer& primar
   list_ = list_feq;
   if (list_ >= 1 && list_ <= wm.window().count()) wm.window()[list_].source = this;
   Selecting = wm.Request == kSelectRecord;
+  primed_.clear();
+  if (Selecting)
+    for (data::TableBuffer* t : view.tables()) primed_.push_back(t->Snapshot());
   wm.AddItem(*this);
+}
+
+void BrowseClass::Kill() {
+  if (!Selecting || !wm_ || wm_->Response == kRequestCompleted) return;
+  const auto& tables = view_->tables();
+  for (std::size_t i = 0; i < tables.size() && i < primed_.size(); ++i) tables[i]->Restore(primed_[i]);
 }
 
 void BrowseClass::AddField(ui::UseVar source) { fields_.push_back(std::move(source)); }

@@ -55,7 +55,10 @@ class BrowseClass : public ui::ListSource {
   ~BrowseClass() override;
 
   void Init(int list_feq, data::View& view, data::TableBuffer& primary, WindowManager& wm);
-  void Kill() {}
+  // The window is closing (the window manager's Kill). A list opened to
+  // select that ends without a choice gives its tables' buffers back as the
+  // caller primed them, so no row it only showed passes for a chosen one.
+  void Kill();
 
   // ---- queue fields, in the order of the list's columns (then unseen ones)
   void AddField(ui::UseVar source);
@@ -199,6 +202,7 @@ class BrowseClass : public ui::ListSource {
   bool at_start_ = true, at_end_ = true;
   bool popup_ = true;
   std::vector<data::BufferSnapshot> saved_;
+  std::vector<data::BufferSnapshot> primed_;  // select mode: the buffers as the caller left them
 };
 
 }  // namespace kper::classlib

@@ -79,7 +79,12 @@ int WindowManager::Init() {
   return kLevelBenign;
 }
 
+void WindowManager::MarkCancelControl() {
+  if (CancelControl >= 1 && CancelControl <= window_.count()) window_[CancelControl].cancels = true;
+}
+
 int WindowManager::Open() {
+  MarkCancelControl();
   if (Opened) return kLevelBenign;
   if (!ui::HasDisplay()) {
     Dead = true;
@@ -108,11 +113,13 @@ int WindowManager::Kill() {
   }
   t_active.erase(std::remove(t_active.begin(), t_active.end(), this), t_active.end());
   if (Stopping()) return kLevelNotify;
+  for (BrowseClass* b : items_) b->Kill();
   return kLevelBenign;
 }
 
 void WindowManager::Ask() {
   if (Dead) return;
+  MarkCancelControl();
   if (!Opened && Open() != kLevelBenign) return;
   if (Request == kDeleteRecord && Primary) {
     // A delete shows no form: the record is confirmed and deleted at once.
@@ -310,9 +317,13 @@ int WindowManager::TakeCompleted() {
     Close(kRequestCancelled);
     return kLevelNotify;
   }
-  if (Primary && (Request == kInsertRecord || Request == kChangeRecord)) {
-    if (CompleteRecord() != 0) return kLevelNotify;
+  if (Primary && Request != kInsertRecord && Request != kChangeRecord) {
+    // A form opened for no request that writes has saved nothing, so it
+    // never answers completed.
+    Close(kRequestCancelled);
+    return kLevelNotify;
   }
+  if (Primary && CompleteRecord() != 0) return kLevelNotify;
   Close(kRequestCompleted);
   return kLevelNotify;
 }

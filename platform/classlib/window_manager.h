@@ -181,6 +181,8 @@ class WindowManager {
   int CompleteRecord();
   bool CheckRequired();
   bool LoopOnce();
+  // The cancel control leaves the window without accepting the focused field.
+  void MarkCancelControl();
 
   ui::Window& window_;
   ErrorClass own_errors_;

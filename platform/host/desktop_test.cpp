@@ -125,6 +125,7 @@ class Clerk {
       QModelIndex found = RowCell(table, text);
       EXPECT_TRUE(found.isValid()) << list << " shows no «" << text << "»";
       if (!found.isValid()) return;
+      table->scrollTo(found);  // a long list shows the row first, as a clerk would scroll to it
       QPoint at = table->visualRect(found).center();
       if (twice)
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);

@@ -15,6 +15,13 @@
 namespace kper::host {
 namespace {
 
+std::vector<ExportedProcedure> Offered() {
+  std::vector<ExportedProcedure> out;
+  for (ExportedProcedure& p : ExportedProcedures())
+    if (p.use != MenuUse::kNeedsCurrentRecord) out.push_back(std::move(p));
+  return out;
+}
+
 class ProcedureList : public ui::ListSource {
  public:
   explicit ProcedureList(const std::vector<ExportedProcedure>& procedures) : procedures_(procedures) {}
@@ -30,7 +37,7 @@ class ProcedureList : public ui::ListSource {
 
 class MenuWindow : public classlib::WindowManager {
  public:
-  MenuWindow() : WindowManager(window_), procedures_(ExportedProcedures()), rows_(procedures_) {
+  MenuWindow() : WindowManager(window_), procedures_(Offered()), rows_(procedures_) {
     window_.SetTitle(kMenuTitle);
     if (procedures_.empty()) window_.AddText("?LOC:VACIO", "No hay procedimientos instalados.");
     list_ = window_.AddList(kMenuList, "220L(2)|M~Procedimiento~@s50@100L(2)|M~Nombre~@s25@", &rows_);
@@ -97,7 +104,7 @@ class MenuWindow : public classlib::WindowManager {
     int row = window_[list_].selection;
     if (row < 1 || static_cast<std::size_t>(row) > procedures_.size()) return;
     const ExportedProcedure& p = procedures_[static_cast<std::size_t>(row - 1)];
-    GLOBALREQUEST = kNoRequest;
+    GLOBALREQUEST = p.request();
     GLOBALRESPONSE = 0;
     ++running_;
     struct Done {

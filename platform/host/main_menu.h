@@ -1,5 +1,8 @@
 // The host's main menu: the module's exported procedures by their window
-// titles, each run as the suite's menus run it (no arguments, GLOBALREQUEST 0).
+// titles, each run as the suite's menus run it, without arguments: a window
+// with GLOBALREQUEST 0, an update form to add a new record (1). A window that
+// works on a record another window leaves (an employee's salary history) is
+// not offered: without that record it would show nothing or the wrong one.
 //
 //   MainMenu();     // returns when the clerk presses "Salir" or closes the window
 //

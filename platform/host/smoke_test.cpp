@@ -196,6 +196,32 @@ TEST_F(HostProcess, AScreenshotOfATabTheWindowLacksIsRefused) {
   EXPECT_TRUE(fs::exists(o.screenshot_file));
 }
 
+// What the menu offers works as the menu opens it, with no employee chosen:
+// each window opens, or one of the current employee says that there is none
+// and opens nothing; no other complaint about a missing record.
+TEST_F(HostProcess, EveryWindowTheMenuOffersOpensWithoutACurrentRecord) {
+  int offered = 0;
+  for (const ExportedProcedure& p : ExportedProcedures()) {
+    if (p.use == MenuUse::kNeedsCurrentRecord) continue;
+    SCOPED_TRACE(p.name);
+    ++offered;
+    EMP.Clear();
+    GLO.EMPLEADO = "";
+    GLO.NOMBRE = "";
+    OffscreenDisplay shots(*qt_);
+    GLOBALREQUEST = p.request();
+    p.entry();
+    std::vector<std::string> told = shots.messages();
+    if (told == std::vector<std::string>{"Atencion: Empleado no encontrado"}) {
+      EXPECT_TRUE(shots.titles().empty());
+      continue;
+    }
+    EXPECT_FALSE(shots.titles().empty());
+    for (const std::string& m : told) ADD_FAILURE() << "showed: " << m;
+  }
+  EXPECT_GT(offered, 0);
+}
+
 class EveryWindow : public HostProcess, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryWindow, OpensShowsItsTabsAndCloses) {

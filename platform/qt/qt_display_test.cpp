@@ -337,6 +337,25 @@ TEST_F(QtDisplayTest, WidgetsFollowTheModelBeforeEachWait) {
   });
 }
 
+// Clicking the button that leaves the window abandons the field: the wrong
+// date typed there is neither checked nor refused, and the press comes through.
+TEST_F(QtDisplayTest, GoingToTheCancelButtonDoesNotLeaveTheField) {
+  Demo d;
+  d.w[d.cancel].cancels = true;
+  Open(d.w);
+  Outcome out = Clerk(d.w, [&] {
+    auto* edit = Widget<QLineEdit>(d.w, "?EMP:F_INGRESO");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "31.02.2020");
+    QTest::mouseClick(Widget<QPushButton>(d.w, "?Cancel"), Qt::LeftButton);
+  });
+  for (const ClerkAction& a : out.actions) EXPECT_FALSE(a.kind == K::kLeave && a.field == d.joined_entry);
+  EXPECT_TRUE(Has(out.events, EventKind::kAccepted, d.cancel));
+  EXPECT_FALSE(Has(out.events, EventKind::kRejected, d.joined_entry));
+  EXPECT_EQ(d.joined, Date(80000));
+}
+
 TEST_F(QtDisplayTest, TypingAndLeavingAnEntryIsAccepted) {
   Demo d;
   Open(d.w);

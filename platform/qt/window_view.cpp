@@ -1194,6 +1194,14 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
             reason == Qt::MenuBarFocusReason)
           return;
+        // Nor is clicking the button that leaves the window (Cancel, Close):
+        // the field is abandoned, not checked. Qt names the new focus first.
+        // Tab or Enter onto that button still leaves the field.
+        QWidget* to = QApplication::focusWidget();
+        if (reason == Qt::MouseFocusReason && to && isAncestorOf(to)) {
+          int next = FeqOf(to);
+          if (next >= 1 && next <= window_.count() && window_[next].cancels) return;
+        }
         if (int f = FeqOf(watched)) Push(Action(K::kLeave, f));
         return;
       }

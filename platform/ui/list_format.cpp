@@ -17,10 +17,15 @@ class Reader {
     return false;
   }
 
+  // A number of at most kMaxNumber: widths, indents and field numbers are small.
+  static constexpr int kMaxNumber = 99999;
   bool Number(int& out) {
     if (!std::isdigit(static_cast<unsigned char>(Peek()))) return false;
     out = 0;
-    while (std::isdigit(static_cast<unsigned char>(Peek()))) out = out * 10 + (s_[pos_++] - '0');
+    while (std::isdigit(static_cast<unsigned char>(Peek()))) {
+      out = out * 10 + (s_[pos_++] - '0');
+      if (out > kMaxNumber) return Fail("a number is larger than " + std::to_string(kMaxNumber));
+    }
     return true;
   }
 
@@ -83,9 +88,10 @@ class Reader {
       col.picture = "@" + pic;
     }
     if (Peek() == '#') {
-      std::string n;
-      if (!Delimited('#', n)) return false;
-      col.field_number = std::atoi(n.c_str());
+      ++pos_;
+      if (!Number(col.field_number)) return Fail("a field number must be a number");
+      if (Peek() != '#') return Fail("a closing '#' is missing");
+      ++pos_;
     }
     if (Peek() == '*') {  // colours may also follow the picture
       col.colors = true;

@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/cp1252.h"
 #include "platform/runtime/text.h"
@@ -10,6 +11,25 @@ namespace kper::ui {
 namespace {
 
 std::string Trim(const std::string& s) { return CLIP(LEFT(s)); }
+
+// Whether UTF-8 text holds a control character (a NUL, a tab, a line feed,
+// DEL, U+0080 to U+009F): no one-line field stores one. A text box keeps its
+// line breaks and tabs.
+bool HasControlCharacter(const std::string& utf8, bool text_box) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x20) {
+      if (text_box && (b == '\n' || b == '\r' || b == '\t')) continue;
+      return true;
+    }
+    if (b == 0x7F) return true;
+    if (b == 0xC2 && i + 1 < utf8.size()) {
+      auto next = static_cast<unsigned char>(utf8[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -418,26 +438,40 @@ std::string Window::PromptOf(const Control& c) const {
   return text.empty() ? c.name : text;
 }
 
+// Why a number cannot go into the control's variable, or empty when it can.
+std::string Window::NumberRefusal(const Control& c, const std::string& typed, double value) const {
+  if (c.use.Holds(value)) return {};
+  if (c.use.whole() && std::isfinite(value) && value != std::trunc(value))
+    return "\"" + typed + "\" no es un número entero para " + PromptOf(c);
+  return "\"" + typed + "\" no cabe en " + PromptOf(c) + ": el valor debe estar entre " + c.use.RangeText();
+}
+
+bool Window::StoreText(Control& c, const std::string& text, std::string* why) {
+  if (c.use.SetText(text)) return true;
+  *why = NumberRefusal(c, text, TextToNumber(text));
+  return false;
+}
+
 bool Window::StoreContents(Control& c, std::string* why) {
   const std::string& typed = c.contents;
+  if (c.kind != ControlKind::kCheck && HasControlCharacter(typed, c.kind == ControlKind::kTextBox)) {
+    // Never stored, nor cut at a NUL: the clerk takes it out.
+    *why = "El texto de " + PromptOf(c) + " tiene caracteres de control" +
+           (c.kind == ControlKind::kTextBox ? "" : " (saltos de línea, tabulaciones)") + " que no se pueden guardar";
+    return false;
+  }
   if (c.kind == ControlKind::kDropList) {
     for (const auto& ch : c.choices)
       if (CompareText(Utf8ToCp1252(ch.text), Utf8ToCp1252(typed)) == 0 ||
-          CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(typed)) == 0) {
-        c.use.SetText(ch.value);
-        return true;
-      }
-    if (c.choices.empty()) {
-      c.use.SetText(typed);
-      return true;
-    }
+          CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(typed)) == 0)
+        return StoreText(c, ch.value, why);
+    if (c.choices.empty()) return StoreText(c, typed, why);
     *why = "\"" + typed + "\" no es una de las opciones de " + PromptOf(c);
     return false;
   }
   if (c.kind == ControlKind::kCheck) {
     bool ticked = typed == "1" || CompareText(Utf8ToCp1252(typed), Utf8ToCp1252(c.value)) == 0;
-    c.use.SetText(ticked ? c.value : c.false_value);
-    return true;
+    return StoreText(c, ticked ? c.value : c.false_value, why);
   }
   if (!FitsCp1252(typed)) {
     *why = "El texto tiene caracteres que no se pueden guardar: " + typed;
@@ -446,25 +480,27 @@ bool Window::StoreContents(Control& c, std::string* why) {
   if (c.picture && c.picture->kind != Picture::Kind::kString) {
     auto v = c.picture->Deformat(typed);
     if (!v) {
-      const char* what = c.picture->kind == Picture::Kind::kDate   ? "una fecha"
-                         : c.picture->kind == Picture::Kind::kTime ? "una hora"
-                                                                   : "un número";
-      *why = "\"" + typed + "\" no es " + what + " válido para " + PromptOf(c);
+      const char* what = c.picture->kind == Picture::Kind::kDate   ? "una fecha válida"
+                         : c.picture->kind == Picture::Kind::kTime ? "una hora válida"
+                                                                   : "un número válido";
+      *why = "\"" + typed + "\" no es " + what + " para " + PromptOf(c);
       return false;
     }
-    c.use.SetNumber(*v);
-    return true;
+    if (c.use.SetNumber(*v)) return true;
+    *why = NumberRefusal(c, typed, *v);
+    return false;
   }
   if (!c.use.IsText()) {
     if (!CLIP(LEFT(typed)).empty() && !IsNumeric(typed)) {
       *why = "\"" + typed + "\" no es un número válido para " + PromptOf(c);
       return false;
     }
-    c.use.SetNumber(TextToNumber(typed));
-    return true;
+    double value = TextToNumber(typed);
+    if (c.use.SetNumber(value)) return true;
+    *why = NumberRefusal(c, typed, value);
+    return false;
   }
-  c.use.SetText(typed);
-  return true;
+  return StoreText(c, typed, why);
 }
 
 bool Window::Update(int feq) {
@@ -517,13 +553,17 @@ std::string FormatCell(const Control& list, std::size_t row, int column) {
   return Trim(p->Format(TextToNumber(value)));
 }
 
+void Window::Refuse(const Control& c, const std::string& why) {
+  Event e{EventKind::kRejected, c.feq};
+  e.text = why;
+  Post(std::move(e));
+}
+
 bool Window::Accept(Control& c) {
   if (!c.dirty) return true;
   std::string why;
   if (!StoreContents(c, &why)) {
-    Event e{EventKind::kRejected, c.feq};
-    e.text = why;
-    Post(std::move(e));
+    Refuse(c, why);
     return false;
   }
   c.dirty = false;
@@ -583,7 +623,8 @@ bool Window::Apply(const ClerkAction& a) {
       return true;
     case K::kPress:
       if (c.kind != ControlKind::kButton || !IsUsable(a.field)) return false;
-      if (!leave_focus()) return true;
+      // Leaving the window never checks the field being abandoned.
+      if (!c.cancels && !leave_focus()) return true;
       focus_ = a.field;
       Post(EventKind::kAccepted, a.field);
       return true;
@@ -597,7 +638,11 @@ bool Window::Apply(const ClerkAction& a) {
       if (c.kind == ControlKind::kRadio) {
         if (c.parent < 1) return false;
         Control& option = (*this)[c.parent];
-        option.use.SetText(c.value);
+        std::string why;
+        if (!StoreText(option, c.value, &why)) {
+          Refuse(option, why);
+          return true;
+        }
         option.contents = c.value;
         option.dirty = false;
         focus_ = a.field;
@@ -607,7 +652,11 @@ bool Window::Apply(const ClerkAction& a) {
       }
       if (c.kind == ControlKind::kCheck) {
         bool ticked = a.text.empty() ? Formatted(c) != "1" : (a.text == "1" || a.text == c.value);
-        c.use.SetText(ticked ? c.value : c.false_value);
+        std::string why;
+        if (!StoreText(c, ticked ? c.value : c.false_value, &why)) {
+          Refuse(c, why);
+          return true;
+        }
         c.contents = ticked ? "1" : "0";
         focus_ = a.field;
         Post(EventKind::kAccepted, a.field);

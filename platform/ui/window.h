@@ -80,6 +80,8 @@ struct Control {
   bool read_only = false;
   bool required = false;
   bool password = false;           // an entry whose text is never shown (a password)
+  bool cancels = false;            // a button that leaves the window (Cancel, Close): pressing it
+                                   // does not accept what the focused control holds first
   bool security_hidden = false;    // hidden by the security passes: stays hidden
   bool security_disabled = false;  // disabled by the security passes: stays disabled
 
@@ -157,6 +159,9 @@ class Window {
   // ---- properties
   const std::string& title() const { return title_; }
   void SetTitle(const std::string& t) { title_ = t; }
+  // The keyword of the window's help topic, which may differ from its security name; empty: none.
+  const std::string& help_keyword() const { return help_keyword_; }
+  void SetHelpKeyword(const std::string& k) { help_keyword_ = k; }
   // The layout's hide and show, disable and enable: never against the security passes.
   void Hide(int feq);
   void Unhide(int feq);
@@ -249,10 +254,14 @@ class Window {
 
  private:
   bool Accept(Control& c);
+  void Refuse(const Control& c, const std::string& why);
   bool StoreContents(Control& c, std::string* why);
+  bool StoreText(Control& c, const std::string& text, std::string* why);
+  std::string NumberRefusal(const Control& c, const std::string& typed, double value) const;
   std::string PromptOf(const Control& c) const;
 
   std::string title_;
+  std::string help_keyword_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::string> status_;
   std::deque<Event> posted_;

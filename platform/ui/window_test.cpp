@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/decimal.h"
+#include "platform/runtime/packed.h"
 #include "platform/ui/keycodes.h"
 #include "platform/ui/list_format.h"
 
@@ -33,6 +35,8 @@ TEST(ListFormat, ParsesColumnsGroupsAndFlags) {
   EXPECT_EQ(f->groups[0].last, 2);
   EXPECT_FALSE(ListFormat::Parse("L(2)|M~x~", &error));
   EXPECT_FALSE(ListFormat::Parse("20L~open", &error));
+  EXPECT_FALSE(ListFormat::Parse("99999999999L(2)|M~x~", &error));  // a width no int holds
+  EXPECT_FALSE(ListFormat::Parse("20L(2)|M~x~#4294967297#", &error));
 }
 
 TEST(Window, TypingIsAcceptedOnLeavingAndCutToTheField) {
@@ -66,6 +70,132 @@ TEST(Window, TypingIsAcceptedOnLeavingAndCutToTheField) {
   EXPECT_EQ(e.kind, EventKind::kRejected);
   EXPECT_FALSE(w.TakePosted(e));
   EXPECT_EQ(born, Date(0));
+}
+
+// What the window makes of a value typed into an entry and left.
+Event TypeAndLeave(Window& w, int field, const std::string& text) {
+  ClerkAction type{};
+  type.kind = ClerkAction::Kind::kType;
+  type.field = field;
+  type.text = text;
+  EXPECT_TRUE(w.Apply(type));
+  ClerkAction leave{};
+  leave.kind = ClerkAction::Kind::kLeave;
+  leave.field = field;
+  EXPECT_TRUE(w.Apply(leave));
+  Event e;
+  EXPECT_TRUE(w.TakePosted(e));
+  return e;
+}
+
+// A number the entry's variable cannot hold is refused with a message and
+// the variable keeps its value: never wrapped to another number or cut.
+TEST(Window, ANumberItsVariableCannotHoldIsRefused) {
+  struct Vars {
+    Long code;
+    Byte level;
+    Short days;
+    Decimal<5, 2> rate;
+    Date date;
+    int count = 7;
+  };
+  Vars v{};
+  v.code = 7;
+  v.level = 7;
+  v.days = 7;
+  (void)v.rate.Set(7);
+  v.date = Date(7);
+  Window w("W");
+  w.AddPrompt("?CODE:PROMPT", "Profesión :");
+  int code = w.AddEntry("?CODE", v.code, "@n14");
+  int level = w.AddEntry("?LEVEL", v.level, "@n4");
+  int days = w.AddEntry("?DAYS", v.days, "@n-7");
+  int rate = w.AddEntry("?RATE", v.rate, "@n-10.2");
+  int date = w.AddEntry("?DATE", v.date, "");
+  int count = w.AddEntry("?COUNT", v.count, "");
+  struct Case {
+    int field;
+    const char* typed;
+    bool stored;
+    double value;  // what the variable holds afterwards
+  };
+  auto held = [&](int f) -> double {
+    if (f == code) return v.code;
+    if (f == level) return v.level;
+    if (f == days) return v.days;
+    if (f == rate) return v.rate.value();
+    if (f == date) return v.date.day_number();
+    return v.count;
+  };
+  const Case cases[] = {
+      {code, "2147483647", true, 2147483647},   {code, "2147483648", false, 2147483647},
+      {code, "12345678901", false, 2147483647}, {code, "-2147483648", true, -2147483648.0},
+      {code, "-2147483649", false, -2147483648.0},
+      {level, "255", true, 255},                {level, "256", false, 255},
+      {level, "-1", false, 255},                {days, "-32768", true, -32768},
+      {days, "32768", false, -32768},           {rate, "999.99", true, 999.99},
+      {rate, "1000", false, 999.99},            {date, "99999999999", false, 7},
+      {date, "-5", false, 7},                   {count, "1.5", false, 7},
+      {count, "42", true, 42},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(w[c.field].name) + " " + c.typed);
+    Event e = TypeAndLeave(w, c.field, c.typed);
+    EXPECT_EQ(e.kind, c.stored ? EventKind::kAccepted : EventKind::kRejected) << e.text;
+    EXPECT_DOUBLE_EQ(held(c.field), c.value);
+    w[c.field].dirty = false;
+  }
+  const int32_t before = v.code;
+  ClerkAction type{};
+  type.kind = ClerkAction::Kind::kType;
+  type.field = code;
+  type.text = "12345678901";
+  ASSERT_TRUE(w.Apply(type));
+  EXPECT_FALSE(w.Update(code));
+  Event e;
+  type.field = level;
+  type.text = "1";
+  ASSERT_TRUE(w.Apply(type));  // leaving the code accepts it
+  ASSERT_TRUE(w.TakePosted(e));
+  EXPECT_EQ(e.text, "\"12345678901\" no cabe en Profesión: el valor debe estar entre -2147483648 y 2147483647");
+  EXPECT_EQ(v.code, before);
+}
+
+// A one-line entry stores no control character and never cuts a text at a
+// NUL; a text box keeps its line breaks and tabs.
+TEST(Window, ControlCharactersAreRefusedOutsideATextBoxsLineBreaks) {
+  CString<21> name;
+  CString<201> notes;
+  name = "antes";
+  notes = "antes";
+  Window w("W");
+  w.AddPrompt("?NAME:PROMPT", "Nombre :");
+  int entry = w.AddEntry("?NAME", name, "@s20");
+  int box = w.AddTextBox("?NOTES", notes);
+  struct Case {
+    int field;
+    std::string typed;
+    bool stored;
+  };
+  const Case cases[] = {
+      {entry, std::string("ab\0cd", 5), false}, {entry, "a\tb", false},      {entry, "a\nb", false},
+      {entry, "a\rb", false},                   {entry, "a\x7f" "b", false}, {entry, "a\xc2\x85" "b", false},
+      {entry, "Peña Gómez", true},              {box, "uno\ndos\r\ntres\tcuatro", true},
+      {box, std::string("a\0b", 3), false},     {box, "a\x1b" "b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(w[c.field].name) + " " + std::to_string(&c - cases));
+    std::string before = c.field == entry ? name.str() : notes.str();
+    Event e = TypeAndLeave(w, c.field, c.typed);
+    EXPECT_EQ(e.kind, c.stored ? EventKind::kAccepted : EventKind::kRejected);
+    std::string now = c.field == entry ? name.str() : notes.str();
+    EXPECT_EQ(now, c.stored ? c.typed : before);
+    if (c.field == entry && !c.stored) {
+      EXPECT_EQ(e.text, "El texto de Nombre tiene caracteres de control (saltos de línea, tabulaciones) que no se "
+                        "pueden guardar");
+    }
+    w[c.field].dirty = false;
+  }
 }
 
 TEST(Window, SecurityHideAndDisableStayWhateverTheLayoutDoes) {

@@ -224,7 +224,9 @@ TEST_F(ReportServicesTest, MailRefusesWhatCannotBeSentSafelyAndSendsNothing) {
   // The clerk's refused address keeps the dialog open; Cancel sends nothing.
   WriteFile("kper.ini", correo);
   ScriptedDisplay d;
-  d.In("Enviar por Correo").Type("?Para", "ana@example.co\r\nBcc: otro@example.co").Press("?Enviar");
+  d.In("Enviar por Correo").Type("?Para", "ana@example.co\r\nBcc: otro@example.co");
+  d.AnswerMessage(ui::kButtonOk, "caracteres de control");  // the entry takes no header of its own
+  d.In("Enviar por Correo").Type("?Para", "ana@example.co, otro").Press("?Enviar");
   d.AnswerMessage(ui::kButtonOk, "no es válida");
   d.In("Enviar por Correo").Press("?Cancelar");
   O_ENVIARMAIL(0, "01", "", "", "", wkv, "Kper:RptDOE", 1, "");

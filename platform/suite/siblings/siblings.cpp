@@ -32,6 +32,7 @@
 #include "platform/suite/tables/labour_history.h"
 #include "platform/suite/tables/mtd.h"
 #include "platform/suite/tables/ogr.h"
+#include "platform/suite/tables/org_catalogs.h"
 #include "platform/suite/tables/salary_catalogs.h"
 #include "platform/ui/display.h"
 #include "platform/ui/message.h"
@@ -381,6 +382,15 @@ void RegisterFamilyLookups() {
                            [] { return "MTD.INDICE = " + FNSQLFMT(GLO.INDICEMTD.str()); }});
 }
 
+// The catalogues of the retirement and substitution records: departments
+// and retirement motives, each listed by its code.
+void RegisterRetirementLookups() {
+  AddLookup("GEN:BRWDPT", {"Departamentos", "DPT",
+                           {{"Departamento", "DPTO", "@s20"}, {"Descripción", "DESCRIPCION", "@s60"}}, "DPTLLAVE"});
+  AddLookup("TB3:BRWMTR", {"Motivos de Retiro", "MTR",
+                           {{"Motivo", "MOT_RETIRO", "@s2"}, {"Descripción", "DESCRIPCION", "@s60"}}, "MTRLLAVE"});
+}
+
 // The lookups of the employee's other records (severance funds, associations,
 // variables, groupings, allotments) and the equipment library's assignment
 // window, whose callers rely on nothing it does: its call is recorded with
@@ -584,6 +594,7 @@ void RegisterSuiteWindows() {
                             "empleado se llevan allí."));
   RegisterEmployeeRecordWindows();
   RegisterFamilyLookups();
+  RegisterRetirementLookups();
   RegisterRetirementHistoryWindows();
 }
 

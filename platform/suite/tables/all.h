@@ -33,6 +33,8 @@
 #include "platform/suite/tables/emx.h"
 #include "platform/suite/tables/family.h"
 #include "platform/suite/tables/mtd.h"
+#include "platform/suite/tables/emr.h"
+#include "platform/suite/tables/org_catalogs.h"
 // The retirement history and the catalogues only it reads.
 #include "platform/suite/tables/meft.h"
 #include "platform/suite/tables/cpr.h"
