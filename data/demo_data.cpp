@@ -1418,6 +1418,8 @@ void LoadRetirementsAndSubstitutions() {
   EMSP.COMPANIA = EMP.COMPANIA;
   EMSP.NROCONTRATO = EMP.NROCONTRATO;
   Add(EMSP);
+}
+
 // ---- retirement history
 
 // The payroll periods of 2023 to 2025: two a month for the fortnightly
