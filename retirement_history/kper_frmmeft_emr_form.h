@@ -70,7 +70,8 @@ class RetirementForm : public ProcedureFrame {
   void PrimeFields() override;
 
   // ---- routines of the fields outside the structure (kper_frmmeft_emr_fields.cpp)
-  // At the opening.
+  // At the opening. ApplySeniorityDateControl is also known as
+  // ApplySeniorityControl, ShowCityDescriptions as LoadPlaceDescriptions.
   void ApplySeniorityDateControl();
   void ApplyDocumentControl();
   void ShowCityDescriptions();
@@ -90,7 +91,9 @@ class RetirementForm : public ProcedureFrame {
   void AssignAlohaCode();
   void CheckAgeLimits();
 
-  // ---- the structure fields (the employee form's engine over this row)
+  // ---- the structure fields (the employee form's engine over this row).
+  // Also known as ApplyStructureLevels, LoadStructureDescriptions and
+  // AssignAutomaticProject.
   void PrepareStructureFields();
   void ShowStructureDescriptions();
   void ApplyAutomaticProject();

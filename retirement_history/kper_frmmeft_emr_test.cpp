@@ -11,6 +11,7 @@
 
 #include "platform/runtime/paths.h"
 #include "platform/suite/liquidation/kliq.h"
+#include "platform/suite/siblings/siblings.h"
 #include "platform/ui/keycodes.h"
 #include "platform/ui/message.h"
 #include "platform/ui/scripted_display.h"
@@ -95,6 +96,66 @@ TEST_F(FrmMeftTest, AViewShowsTheRowWritesNothingAndAnswersCancelled) {
   EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
   Prepare(kChangeRecord);
   EXPECT_EQ(MEFT.Image(), stored);
+}
+
+// The windows the form opens by number, and the rules it opens them under.
+TEST_F(FrmMeftTest, TheLookupDispatcherOpensEachNumbersWindowUnderTheRights) {
+  const std::vector<std::string> windows = {
+      "",           "GEN:BRWCIU",   "GEN:BRWDCT", "GEN:BRWCIU",     "GEN:BRWCIU",   "GEN:BRWCIU",
+      "KTB3:BRWTCOT", "GEN:BRWOFN", "DCM:BRWCTB", "GEN:BRWOFI",     "TB2:SLCEMP",   "GEN:BRWCCF",
+      "PGO:BRWNOM", "TB3:BRWTUR",   "TB3:BRWHOR", "PGO:BRWTVA",     "GEN:BRWREL",   "GEN:BRWRSI",
+      "KORG2:BRWFPF_G", "KORG2:BRWBCO", "KORG2:BRWBCO", "",         "PGO:SLCCPRN",  "TB3:BRWMTR",
+      "QA1:SLCESV", "QA1:SLCESV",   "QA1:SLCESV", "QA1:BRWCTR",     "TB2:BRWFNC"};
+  std::vector<std::pair<std::string, int>> opened;
+  for (const std::string& name : windows)
+    if (!name.empty())
+      RegisterSibling(name, [&opened, name](const SiblingArgs&) {
+        opened.emplace_back(name, GLOBALREQUEST);
+        GLOBALRESPONSE = kRequestCompleted;
+      });
+  auto run_all = [&](int request) {
+    RetirementForm form;
+    std::vector<int> answers;
+    ScriptedDisplay d;
+    d.In(kForm).Check([&](ui::Window&) {
+      for (int n = 1; n <= 29; ++n)
+        if (n != 21) answers.push_back(form.Run(n, kSelectRecord));
+    });
+    d.In(kForm).Press("?Cancel");
+    Prepare(request);
+    Run(form);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    return answers;
+  };
+  AddRow("0001", DATE(1, 1, 2021));
+  std::vector<int> answers = run_all(kChangeRecord);
+  std::vector<std::pair<std::string, int>> expected;
+  for (int n = 1; n <= 28; ++n)
+    if (n != 21) expected.emplace_back(windows[static_cast<std::size_t>(n)], kSelectRecord);
+  EXPECT_EQ(opened, expected);
+  EXPECT_EQ(answers.back(), kRequestCompleted);  // 29 opens nothing: the last answer stands
+
+  // A form opened for viewing opens none and answers cancelled.
+  opened.clear();
+  answers = run_all(kViewRecord);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(answers, std::vector<int>(answers.size(), kRequestCancelled));
+
+  // A clerk without rights on the form only views what the windows list.
+  SecuritySetup().User("ANA").Grant("Kper:FrmMEFT_EMR", 0, 0, 0, 0);
+  run_all(kChangeRecord);
+  ASSERT_FALSE(opened.empty());
+  for (const auto& [name, request] : opened) EXPECT_EQ(request, kViewRecord) << name;
+}
+
+TEST_F(FrmMeftTest, AltF11NamesTheFormToTheSecurityLibrary) {
+  ScriptedDisplay d;
+  d.In(kForm).Key(ui::kAltF11);
+  d.AnswerMessage(ui::kButtonOk, "Procedimiento : Kper:FrmMEFT_EMR|Nombre : Kper_FrmMEFT_EMR");
+  d.In(kForm).Press("?Cancel");
+  Prepare(kInsertRecord);
+  KPER_FRMMEFT_EMR();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
 // ---- the settings and rights that shape the window
@@ -311,6 +372,19 @@ TEST_F(FrmMeftTest, TheHistoryKeyOffersTheLastSavedRowsValues) {
 
 // ---- the priming of a new row
 
+// Whatever payroll row the buffer held before the form opened.
+TEST_F(FrmMeftTest, TheFlightBonusIsAMonthOfTheEmployeesOwnPayrollType) {
+  Parameter("CH033:Asociacion", "VUEL");
+  Parameter("CH033:ConceptoASE", "PV");
+  Put(ASE, {{"EMPLEADO", "0001"}, {"ASOCIACION", "VUEL"}, {"CONCEPTO", "PV"}, {"VR_FIJO", "100"}});
+  Put(TNM, {{"TIPO_NOM", "M"}, {"HORS_POR_MES", "240"}, {"HRS_DIA", "8"}, {"DIAS_P", "30"}});
+  ScriptedDisplay d;
+  d.In(kForm).Check([](ui::Window&) { EXPECT_DOUBLE_EQ(MEFT.PRIMA_VUELO, 200); }).Press("?Cancel");
+  Prepare(kInsertRecord);
+  KPER_FRMMEFT_EMR();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
 TEST_F(FrmMeftTest, BenefitsAndSavingsAreComputedOnlyAsTheParametersSay) {
   Parameter("CH033:Asociacion", "VUEL");  // no concept: no bonus
   Parameter("Meft:MnjAFC", "s");          // only a capital S
@@ -379,6 +453,9 @@ TEST_F(FrmMeftTest, ChangedHoursReachTheSalaryRowOnlyWithTheRowItself) {
   EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
   EXPECT_DOUBLE_EQ(hours(), 60);
   EXPECT_EQ(CountRows("MEFT WHERE N_HRS_P = 60"), 1);
+  ASSERT_FALSE(KliqRecorded().exports.empty());
+  EXPECT_EQ(KliqRecorded().exports.back().employee, "0001");
+  EXPECT_EQ(KliqRecorded().exports.back().request, kChangeRecord);
 }
 
 TEST_F(FrmMeftTest, ClosingASavedRowUpdatesTheLastSalaryWhenTheSalaryIsRequired) {
