@@ -23,6 +23,7 @@
 #include "platform/suite/tables/all.h"
 #include "platform/ui/display.h"
 #include "platform/ui/keycodes.h"
+#include "platform/ui/list_format.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 #include "retirement_history/kper_frmmeft_emr.h"
@@ -45,7 +46,7 @@ struct ColumnDef {
 constexpr int kNoVacationHandling = 3;
 
 // Column 36 carries the colours of a derived employee's original.
-constexpr int kOriginalColumn = 36;
+constexpr std::size_t kOriginalColumn = 36;
 constexpr std::array<ColumnDef, 37> kColumns = {{
     {"Ingreso", 40, 'R', "@d6.", "MEFT:F_INGRESO", 'C'},
     {"Antigüedad", 40, 'R', "@d6.", "MEFT:F_ANTIGUEDAD", 'C'},
@@ -86,36 +87,13 @@ constexpr std::array<ColumnDef, 37> kColumns = {{
     {"Empleado", 43, 'L', "@s20", "MEFT:EMPLEADO", 'L'},
 }};
 
-// Group headings over columns (1-based, inclusive), with their width.
-struct GroupDef {
-  int first, last, width;
-  const char* header;
-};
-constexpr std::array<GroupDef, 3> kGroups = {{{1, 4, 164, "Fecha de"}, {8, 9, 38, "Nómina"}, {13, 14, 72, "Ultimo Salario"}}};
-
 std::string RetirementListFormat() {
-  auto column = [](int number) {
-    const ColumnDef& c = kColumns[static_cast<std::size_t>(number - 1)];
-    std::string f = std::to_string(c.width) + c.align + "(2)|M" + (number == kOriginalColumn ? "*" : "") + "~" +
-                    c.header + "~";
-    if (c.header_align != c.align) f += std::string(1, c.header_align) + (c.header_align == 'C' ? "(0)" : "(2)");
-    return f + c.picture + "@";
-  };
-  std::string format;
-  for (int n = 1; n <= static_cast<int>(kColumns.size()); ++n) {
-    const GroupDef* group = nullptr;
-    for (const GroupDef& g : kGroups)
-      if (g.first == n) group = &g;
-    if (!group) {
-      format += column(n);
-      continue;
-    }
-    format += "[";
-    for (int c = group->first; c <= group->last; ++c) format += column(c);
-    format += "](" + std::to_string(group->width) + ")|M~" + group->header + "~";
-    n = group->last;
+  std::vector<ui::ListColumnSpec> columns;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    const ColumnDef& c = kColumns[i];
+    columns.push_back({c.header, c.width, c.align, c.picture, c.header_align, i + 1 == kOriginalColumn});
   }
-  return format;
+  return ui::ListFormatText(columns, {{1, 4, "Fecha de", 164}, {8, 9, "Nómina", 38}, {13, 14, "Ultimo Salario", 72}});
 }
 
 // The queue fields: the columns', then the name and the row's number.
@@ -497,7 +475,7 @@ void MeftList::SetQueueRecord() {
   ui::CellColors colors;
   // A derived employee's row: the cell of his original is light yellow.
   if (!CLIP(MEFT.IDEMPLEADOOR.str()).empty()) colors.background = 0x0080FFFF;
-  SetColors(kOriginalColumn, colors);
+  SetColors(static_cast<int>(kOriginalColumn), colors);
 }
 
 // ---- the header sorter's operations

@@ -75,20 +75,6 @@ void RetirementForm::DeclareWindow() {
   for (int i = 1; i <= 6; ++i) tab_[i] = w.AddTab("?Tab:" + std::to_string(i), tab_titles[i], sheet);
   tab7_ = w.AddTab("?TAB7", "Otros", sheet);
 
-  // An entry with its prompt; `width` limits what the clerk types where the
-  // picture alone would let a number outgrow its field.
-  auto entry = [&w](int parent, const std::string& name, const std::string& prompt, ui::UseVar var,
-                    const std::string& picture, int width = 0) {
-    w.AddPrompt(name + ":PROMPT", prompt, parent);
-    int f = w.AddEntry(name, std::move(var), picture, parent);
-    if (width) w[f].width = width;
-    return f;
-  };
-  auto drop = [&w](int parent, const std::string& name, const std::string& prompt, ui::UseVar var,
-                   const std::string& choices) {
-    w.AddPrompt(name + ":PROMPT", prompt, parent);
-    return w.AddDropList(name, std::move(var), choices, parent);
-  };
   auto lookup = [&w](int parent, const std::string& name) { return w.AddButton(name, "...", "", parent); };
   auto calendar = [&w](int parent, const std::string& name) { return w.AddButton(name, "C", "", parent); };
   const std::string date = "@d6.";
@@ -99,66 +85,64 @@ void RetirementForm::DeclareWindow() {
   // entry (and lookup button): the display lays a window out in declaration
   // order, and that puts it beside its own entry.
   int t = tab_[1];
-  empleado_ = entry(t, "?MEFT:EMPLEADO", "Empleado :", MEFT.EMPLEADO, "@s20");
-  entry(t, "?MEFT:APELLIDO", "Apellido :", MEFT.APELLIDO, "@s25");
-  entry(t, "?MEFT:NOMBRE", "Nombre :", MEFT.NOMBRE, "@s25");
+  empleado_ = w.AddPromptedEntry("?MEFT:EMPLEADO", "Empleado :", MEFT.EMPLEADO, "@s20", t);
+  w.AddPromptedEntry("?MEFT:APELLIDO", "Apellido :", MEFT.APELLIDO, "@s25", t);
+  w.AddPromptedEntry("?MEFT:NOMBRE", "Nombre :", MEFT.NOMBRE, "@s25", t);
   w.AddPrompt("?MEFT:F_NACE:PROMPT", "Fecha de Nacimiento :", t);
   w.AddSpin("?MEFT:F_NACE", MEFT.F_NACE, date, t);
   calendar(t, "?Button11");
-  entry(t, "?MEFT:CIUDAD_N", "Lugar de Nacimiento :", MEFT.CIUDAD_N, "@s5");
+  w.AddPromptedEntry("?MEFT:CIUDAD_N", "Lugar de Nacimiento :", MEFT.CIUDAD_N, "@s5", t);
   lookup(t, "?CallLookup:4");
   w.AddString("?LOS:DSCNACE", DSCNACE, "@s25", t);
-  drop(t, "?MEFT:SEXO", "Sexo :", MEFT.SEXO, "Masculino|#M|Femenino|#F");
+  w.AddPromptedDropList("?MEFT:SEXO", "Sexo :", MEFT.SEXO, "Masculino|#M|Femenino|#F", t);
   int g2 = w.AddGroup("?GROUP2", "Documento de Identidad ", t);
-  docto_ident_ = entry(g2, "?MEFT:DOCTO_IDENT", "No. :", MEFT.DOCTO_IDENT, "@s20");
-  entry(g2, "?MEFT:CLASE_DOCTO", "Clase :", MEFT.CLASE_DOCTO, "@s6");
+  docto_ident_ = w.AddPromptedEntry("?MEFT:DOCTO_IDENT", "No. :", MEFT.DOCTO_IDENT, "@s20", g2);
+  w.AddPromptedEntry("?MEFT:CLASE_DOCTO", "Clase :", MEFT.CLASE_DOCTO, "@s6", g2);
   lookup(g2, "?CallLookup:2");
-  entry(g2, "?MEFT:EXPEDIDO_EN", "Expedido en :", MEFT.EXPEDIDO_EN, "@s5");
+  w.AddPromptedEntry("?MEFT:EXPEDIDO_EN", "Expedido en :", MEFT.EXPEDIDO_EN, "@s5", g2);
   lookup(g2, "?CallLookup:3");
-  drop(t, "?MEFT:GRUPO_RH", "Grupo Sanguíneo :", MEFT.GRUPO_RH,
-       "O+|#O+|O-|#O-|A+|#A+|A-|#A-|B+|#B+|B-|#B-|AB+|#AB+|AB-|#AB-|SND-NoDfinido|#SND");
-  drop(t, "?MEFT:EST_CIVIL", "Estado Civil :", MEFT.EST_CIVIL,
-       "Casado|#Ca|Soltero|#So|Separado|#Se|Viudo|#Vi|Union Libre|#Un|SND-NoDefindio|#SD");
-  entry(t, "?MEFT:P_CARGO", "Personas a Cargo :", MEFT.P_CARGO, "@n2");
-  entry(t, "?MEFT:NRO_HIJOS", "Número de Hijos :", MEFT.NRO_HIJOS, "@n2");
-  entry(t, "?MEFT:LIBRETA", "Libreta :", MEFT.LIBRETA, "@s15");
-  entry(t, "?MEFT:DISTRITO", "Distrito :", MEFT.DISTRITO, "@s4");
-  entry(t, "?MEFT:CLASE", "Clase :", MEFT.CLASE, "@s2");
-  entry(t, "?MEFT:DIRECCION", "Dirección :", MEFT.DIRECCION, "@s30");
-  entry(t, "?MEFT:TELEFONO", "Teléfono :", MEFT.TELEFONO, "@s12");
-  entry(t, "?MEFT:CIUDAD", "Ciudad :", MEFT.CIUDAD, "@s5");
+  w.AddPromptedDropList("?MEFT:GRUPO_RH", "Grupo Sanguíneo :", MEFT.GRUPO_RH, "O+|#O+|O-|#O-|A+|#A+|A-|#A-|B+|#B+|B-|#B-|AB+|#AB+|AB-|#AB-|SND-NoDfinido|#SND", t);
+  w.AddPromptedDropList("?MEFT:EST_CIVIL", "Estado Civil :", MEFT.EST_CIVIL, "Casado|#Ca|Soltero|#So|Separado|#Se|Viudo|#Vi|Union Libre|#Un|SND-NoDefindio|#SD", t);
+  w.AddPromptedEntry("?MEFT:P_CARGO", "Personas a Cargo :", MEFT.P_CARGO, "@n2", t);
+  w.AddPromptedEntry("?MEFT:NRO_HIJOS", "Número de Hijos :", MEFT.NRO_HIJOS, "@n2", t);
+  w.AddPromptedEntry("?MEFT:LIBRETA", "Libreta :", MEFT.LIBRETA, "@s15", t);
+  w.AddPromptedEntry("?MEFT:DISTRITO", "Distrito :", MEFT.DISTRITO, "@s4", t);
+  w.AddPromptedEntry("?MEFT:CLASE", "Clase :", MEFT.CLASE, "@s2", t);
+  w.AddPromptedEntry("?MEFT:DIRECCION", "Dirección :", MEFT.DIRECCION, "@s30", t);
+  w.AddPromptedEntry("?MEFT:TELEFONO", "Teléfono :", MEFT.TELEFONO, "@s12", t);
+  w.AddPromptedEntry("?MEFT:CIUDAD", "Ciudad :", MEFT.CIUDAD, "@s5", t);
   lookup(t, "?CallLookup");
   w.AddString("?LOC:DSCCIUDAD", DSCCIUDAD, "@s25", t);
-  entry(t, "?MEFT:BARRIO", "Barrio :", MEFT.BARRIO, "@s20");
+  w.AddPromptedEntry("?MEFT:BARRIO", "Barrio :", MEFT.BARRIO, "@s20", t);
   w.AddString("?LOC:DSCBARRIO", DSCBARRIO, "@s25", t);
-  entry(t, "?MEFT:DIR_OFC", "Dir. Oficina :", MEFT.DIR_OFC, "@s30");
-  entry(t, "?MEFT:TELE_OFC", "Telefono :", MEFT.TELE_OFC, "@s12");
-  entry(t, "?MEFT:EXTENSION", "Extensión :", MEFT.EXTENSION, "@s8");
-  entry(t, "?MEFT:CIUDAD_TRABAJA", "Ciudad Trabajo :", MEFT.CIUDAD_TRABAJA, "@s5");
+  w.AddPromptedEntry("?MEFT:DIR_OFC", "Dir. Oficina :", MEFT.DIR_OFC, "@s30", t);
+  w.AddPromptedEntry("?MEFT:TELE_OFC", "Telefono :", MEFT.TELE_OFC, "@s12", t);
+  w.AddPromptedEntry("?MEFT:EXTENSION", "Extensión :", MEFT.EXTENSION, "@s8", t);
+  w.AddPromptedEntry("?MEFT:CIUDAD_TRABAJA", "Ciudad Trabajo :", MEFT.CIUDAD_TRABAJA, "@s5", t);
   lookup(t, "?CallLookup:10");
-  entry(t, "?MEFT:TIPO_COTIZANTE", "Tipo de Cotizante :", MEFT.TIPO_COTIZANTE, "@s20");
+  w.AddPromptedEntry("?MEFT:TIPO_COTIZANTE", "Tipo de Cotizante :", MEFT.TIPO_COTIZANTE, "@s20", t);
   lookup(t, "?CallLookup:6");
-  entry(t, "?MEFT:E_MAIL", "E-mail :", MEFT.E_MAIL, "@s80");
+  w.AddPromptedEntry("?MEFT:E_MAIL", "E-mail :", MEFT.E_MAIL, "@s80", t);
   w.AddPrompt("?MEFT:E_MAIL2:PROMPT", "E-mail 2:", t);
   w.AddTextBox("?MEFT:E_MAIL2", MEFT.E_MAIL2, t);
-  entry(t, "?MEFT:CELULAR", "Celular :", MEFT.CELULAR, "@s12");
-  tercero_ = entry(t, "?MEFT:TERCERO", "Maneja Perfil Aloha :", MEFT.TERCERO, "@s10");
+  w.AddPromptedEntry("?MEFT:CELULAR", "Celular :", MEFT.CELULAR, "@s12", t);
+  tercero_ = w.AddPromptedEntry("?MEFT:TERCERO", "Maneja Perfil Aloha :", MEFT.TERCERO, "@s10", t);
   lookup17_ = lookup(t, "?CallLookup:17");
   descaloha_ = w.AddString("?LOC:DESCALOHA", DESCALOHA, "@s60", t);
-  entry(t, "?MEFT:CELULAR2", "Celular 2 :", MEFT.CELULAR2, "@s12");
+  w.AddPromptedEntry("?MEFT:CELULAR2", "Celular 2 :", MEFT.CELULAR2, "@s12", t);
 
   // Tab 2, "de la Empresa".
   t = tab_[2];
   int g1 = w.AddGroup("?GROUP1", "Fechas de ", t);
-  f_ingreso_ = entry(g1, "?MEFT:F_INGRESO", " Ingreso :", MEFT.F_INGRESO, date);
+  f_ingreso_ = w.AddPromptedEntry("?MEFT:F_INGRESO", " Ingreso :", MEFT.F_INGRESO, date, g1);
   button9_ = calendar(g1, "?Button9");
-  f_antiguedad_ = entry(g1, "?MEFT:F_ANTIGUEDAD", "Antigüedad :", MEFT.F_ANTIGUEDAD, date);
+  f_antiguedad_ = w.AddPromptedEntry("?MEFT:F_ANTIGUEDAD", "Antigüedad :", MEFT.F_ANTIGUEDAD, date, g1);
   button10_ = calendar(g1, "?Button10");
   int g3 = w.AddGroup("?GROUP3", "Contrato", t);
-  entry(g3, "?MEFT:TP_CONTR", "Tipo :", MEFT.TP_CONTR, "@s4");
+  w.AddPromptedEntry("?MEFT:TP_CONTR", "Tipo :", MEFT.TP_CONTR, "@s4", g3);
   lookup(g3, "?CallLookup:13");
-  entry(g3, "?MEFT:DIAS_PRUEBA", "Días Per. Prueba :", MEFT.DIAS_PRUEBA, "@n3");
-  f_vcmt_contr_ = entry(g3, "?MEFT:F_VCMT_CONTR", "Vencimiento :", MEFT.F_VCMT_CONTR, date);
+  w.AddPromptedEntry("?MEFT:DIAS_PRUEBA", "Días Per. Prueba :", MEFT.DIAS_PRUEBA, "@n3", g3);
+  f_vcmt_contr_ = w.AddPromptedEntry("?MEFT:F_VCMT_CONTR", "Vencimiento :", MEFT.F_VCMT_CONTR, date, g3);
   button111_ = calendar(g3, "?Button111");
   // The structure fields: entry, lookup button and, beside them, the
   // description the structure engine keeps.
@@ -187,76 +171,75 @@ void RetirementForm::DeclareWindow() {
       {"PRODUCTO", "         Producto", MEFT.PRODUCTO, "?btnproducto", "?LOC:PRODUCTO"},
   };
   for (const Org& o : orgs) {
-    entry(t, std::string("?MEFT:") + o.field, o.prompt, o.var, "@s20");
+    w.AddPromptedEntry(std::string("?MEFT:") + o.field, o.prompt, o.var, "@s20", t);
     lookup(t, o.button);
     w.AddString(o.display, structure_.DescriptionOf(o.display), "@s55", t);
   }
-  entry(t, "?MEFT:JEFE_INMEDIATO", "Jefe Inmediato", MEFT.JEFE_INMEDIATO, "@s20");
+  w.AddPromptedEntry("?MEFT:JEFE_INMEDIATO", "Jefe Inmediato", MEFT.JEFE_INMEDIATO, "@s20", t);
   lookup(t, "?CallLookup:5");
 
   // Tab 3, "Subsidio".
   t = tab_[3];
-  drop(t, "?MEFT:CARNET_EMPR", "Carné de la Empresa :", MEFT.CARNET_EMPR, "Si|#S|No|#N");
-  entry(t, "?MEFT:CDG_CCF", "Caja de Compensación :", MEFT.CDG_CCF, "@s4");
+  w.AddPromptedDropList("?MEFT:CARNET_EMPR", "Carné de la Empresa :", MEFT.CARNET_EMPR, "Si|#S|No|#N", t);
+  w.AddPromptedEntry("?MEFT:CDG_CCF", "Caja de Compensación :", MEFT.CDG_CCF, "@s4", t);
   lookup(t, "?CallLookup:16");
-  drop(t, "?MEFT:EST_SBF", "Estado del Subsidio Familiar :", MEFT.EST_SBF,
-       "Normal|#Nor|Embargado|#Emb|Suspendido|#Sus");
-  entry(t, "?MEFT:SLD_CCF", "Saldo Caja de Compensación :", MEFT.SLD_CCF, "@n-14");
+  w.AddPromptedDropList("?MEFT:EST_SBF", "Estado del Subsidio Familiar :", MEFT.EST_SBF, "Normal|#Nor|Embargado|#Emb|Suspendido|#Sus", t);
+  w.AddPromptedEntry("?MEFT:SLD_CCF", "Saldo Caja de Compensación :", MEFT.SLD_CCF, "@n-14", t);
 
   // Tab 4, "De la Nómina".
   t = tab_[4];
-  tipo_nom_ = entry(t, "?MEFT:TIPO_NOM", "Nómina :", MEFT.TIPO_NOM, "@s4");
+  tipo_nom_ = w.AddPromptedEntry("?MEFT:TIPO_NOM", "Nómina :", MEFT.TIPO_NOM, "@s4", t);
   w.AddString("?MEFT:CLASE_NOM", MEFT.CLASE_NOM, "@s4", t);
   lookup(t, "?CallLookup:7");
-  entry(t, "?MEFT:TURNO", "Turno :", MEFT.TURNO, "@s4");
+  w.AddPromptedEntry("?MEFT:TURNO", "Turno :", MEFT.TURNO, "@s4", t);
   lookup(t, "?CallLookup:18");
-  entry(t, "?MEFT:HORARIO", "Horario:", MEFT.HORARIO, "@s4");
+  w.AddPromptedEntry("?MEFT:HORARIO", "Horario:", MEFT.HORARIO, "@s4", t);
   lookup(t, "?CallLookup:19");
-  clase_vac_ = entry(t, "?MEFT:CLASE_VAC", "Clase de Vacaciones :", MEFT.CLASE_VAC, "@s4");
+  clase_vac_ = w.AddPromptedEntry("?MEFT:CLASE_VAC", "Clase de Vacaciones :", MEFT.CLASE_VAC, "@s4", t);
   lookup15_ = lookup(t, "?CallLookup:15");
-  entry(t, "?MEFT:FINGRVAC", "Ingreso a Vacaciones :", MEFT.FINGRVAC, date);
+  w.AddPromptedEntry("?MEFT:FINGRVAC", "Ingreso a Vacaciones :", MEFT.FINGRVAC, date, t);
   calendar(t, "?Button112");
-  entry(t, "?MEFT:REL_LABORAL", "Relación Laboral :", MEFT.REL_LABORAL, "@s12");
+  w.AddPromptedEntry("?MEFT:REL_LABORAL", "Relación Laboral :", MEFT.REL_LABORAL, "@s12", t);
   lookup(t, "?CallLookup:14");
-  fch_l50_ = entry(t, "?MEFT:FCH_L50", "Fecha Cambio Ley 50 :", MEFT.FCH_L50, date);
+  fch_l50_ = w.AddPromptedEntry("?MEFT:FCH_L50", "Fecha Cambio Ley 50 :", MEFT.FCH_L50, date, t);
   button101_ = calendar(t, "?Button101");
-  entry(t, "?MEFT:REL_SINDICAL", "Relación Sindical :", MEFT.REL_SINDICAL, "@s12");
+  w.AddPromptedEntry("?MEFT:REL_SINDICAL", "Relación Sindical :", MEFT.REL_SINDICAL, "@s12", t);
   lookup(t, "?CallLookup:11");
-  fact_prest_ = entry(t, "?MEFT:FACT_PREST", "Factor Prestacional :", MEFT.FACT_PREST, "@n6.2");
+  fact_prest_ = w.AddPromptedEntry("?MEFT:FACT_PREST", "Factor Prestacional :", MEFT.FACT_PREST, "@n6.2", t);
   int jornada = w.AddOption("?MEFT:JORNADA", "Jornada", MEFT.JORNADA, t);
   w.AddRadio("?MEFT:JORNADA:RADIO1", "Completa", "C", jornada);
   w.AddRadio("?MEFT:JORNADA:RADIO2", "Parcial", "P", jornada);
-  n_hrs_p_ = entry(t, "?MEFT:N_HRS_P", " Horas Por Jornada :", MEFT.N_HRS_P, "@n6.2");
+  n_hrs_p_ = w.AddPromptedEntry("?MEFT:N_HRS_P", " Horas Por Jornada :", MEFT.N_HRS_P, "@n6.2", t);
   int g4 = w.AddGroup("?GROUP4", "Retención en la Fuente ", t);
-  entry(g4, "?MEFT:PROCEDIMTO", "Procedimiento :", MEFT.PROCEDIMTO, "@s1");
-  entry(g4, "?MEFT:PORC_RFTE", "Porcentaje :", MEFT.PORC_RFTE, "@n6.2");
+  w.AddPromptedEntry("?MEFT:PROCEDIMTO", "Procedimiento :", MEFT.PROCEDIMTO, "@s1", g4);
+  w.AddPromptedEntry("?MEFT:PORC_RFTE", "Porcentaje :", MEFT.PORC_RFTE, "@n6.2", g4);
 
   // Tab 5, "Del Pago".
   t = tab_[5];
-  entry(t, "?MEFT:FORMAPAGO", "Forma pago :", MEFT.FORMAPAGO, "@s16");
+  w.AddPromptedEntry("?MEFT:FORMAPAGO", "Forma pago :", MEFT.FORMAPAGO, "@s16", t);
   lookup(t, "?CallLookup:20");
   group5_ = w.AddGroup("?GROUP5", "Del Empleado ", t);
-  banco_ = entry(group5_, "?MEFT:BANCO", "Banco :", MEFT.BANCO, "@s4");
+  banco_ = w.AddPromptedEntry("?MEFT:BANCO", "Banco :", MEFT.BANCO, "@s4", group5_);
   lookup(group5_, "?CallLookup:21");
-  entry(group5_, "?MEFT:SUCURSAL", "Sucursal :", MEFT.SUCURSAL, "@s20");
-  entry(group5_, "?MEFT:CTA_BCO", "Cuenta Banco :", MEFT.CTA_BCO, "@s20");
+  w.AddPromptedEntry("?MEFT:SUCURSAL", "Sucursal :", MEFT.SUCURSAL, "@s20", group5_);
+  w.AddPromptedEntry("?MEFT:CTA_BCO", "Cuenta Banco :", MEFT.CTA_BCO, "@s20", group5_);
   group6_ = w.AddGroup("?GROUP6", "De la Empresa ", t);
-  banco_g_ = entry(group6_, "?MEFT:BANCO_G", "Banco :", MEFT.BANCO_G, "@s4");
+  banco_g_ = w.AddPromptedEntry("?MEFT:BANCO_G", "Banco :", MEFT.BANCO_G, "@s4", group6_);
   lookup(group6_, "?CallLookup:22");
-  entry(group6_, "?MEFT:SUCURSAL_G", "Sucursal :", MEFT.SUCURSAL_G, "@s20");
-  entry(group6_, "?MEFT:CTA_BCO_G", "Cuenta Banco :", MEFT.CTA_BCO_G, "@s20");
-  drop(t, "?MEFT:TIPO_CTA", "Tipo de la Cuenta :", MEFT.TIPO_CTA, "Ahorro|#A|Corriente|#C|HCash|#H|Otro|#O");
-  entry(t, "?MEFT:ESTADO", "Temporalmente Inactivo :", MEFT.ESTADO, "@s1");
+  w.AddPromptedEntry("?MEFT:SUCURSAL_G", "Sucursal :", MEFT.SUCURSAL_G, "@s20", group6_);
+  w.AddPromptedEntry("?MEFT:CTA_BCO_G", "Cuenta Banco :", MEFT.CTA_BCO_G, "@s20", group6_);
+  w.AddPromptedDropList("?MEFT:TIPO_CTA", "Tipo de la Cuenta :", MEFT.TIPO_CTA, "Ahorro|#A|Corriente|#C|HCash|#H|Otro|#O", t);
+  w.AddPromptedEntry("?MEFT:ESTADO", "Temporalmente Inactivo :", MEFT.ESTADO, "@s1", t);
   w.AddText("?STRING1", "Estado", t);
-  entry(t, "?MEFT:IND_P_LIQ", "Primera Liquidación :", MEFT.IND_P_LIQ, "@s1");
-  cnshsl_ = entry(t, "?MEFT:CNSHSL", "Salario :", MEFT.CNSHSL, "@n-14", long_digits);
+  w.AddPromptedEntry("?MEFT:IND_P_LIQ", "Primera Liquidación :", MEFT.IND_P_LIQ, "@s1", t);
+  cnshsl_ = w.AddPromptedEntry("?MEFT:CNSHSL", "Salario :", MEFT.CNSHSL, "@n-14", t, long_digits);
   lookup(t, "?CallLookup:12");
-  drop(t, "?MEFT:PROP_CTA", "Propiedad de Cuenta :", MEFT.PROP_CTA, "Propia|#P|Ajena|#A");
+  w.AddPromptedDropList("?MEFT:PROP_CTA", "Propiedad de Cuenta :", MEFT.PROP_CTA, "Propia|#P|Ajena|#A", t);
   w.AddText("?STRING22", "Salario Mensual :", t);
   w.AddString("?LOC:SALARIOMES", SALARIOMES, "@n14.2", t);
-  entry(t, "?MEFT:F_JUBILADO", "Fecha Jubilación :", MEFT.F_JUBILADO, date);
-  entry(t, "?MEFT:F_ULT_SALAR", "Fecha Ultimo Salario :", MEFT.F_ULT_SALAR, date);
-  entry(t, "?MEFT:F_RETIRO", "Fecha de Retiro :", MEFT.F_RETIRO, date);
+  w.AddPromptedEntry("?MEFT:F_JUBILADO", "Fecha Jubilación :", MEFT.F_JUBILADO, date, t);
+  w.AddPromptedEntry("?MEFT:F_ULT_SALAR", "Fecha Ultimo Salario :", MEFT.F_ULT_SALAR, date, t);
+  w.AddPromptedEntry("?MEFT:F_RETIRO", "Fecha de Retiro :", MEFT.F_RETIRO, date, t);
 
   // Tab 6, "Variables".
   t = tab_[6];
@@ -264,38 +247,38 @@ void RetirementForm::DeclareWindow() {
                        MEFT.VAR_TRA_06, MEFT.VAR_TRA_07, MEFT.VAR_TRA_08, MEFT.VAR_TRA_09, MEFT.VAR_TRA_10};
   for (int i = 1; i <= 10; ++i) {
     std::string nn = (i < 10 ? "0" : "") + std::to_string(i);
-    var_tra_[i] = entry(t, "?MEFT:VAR_TRA_" + nn, "Variable del Trabajador " + nn + " :", vars[i - 1], "@n-15.2");
+    var_tra_[i] = w.AddPromptedEntry("?MEFT:VAR_TRA_" + nn, "Variable del Trabajador " + nn + " :", vars[i - 1], "@n-15.2", t);
   }
 
   // Tab 7, "Otros": the retirement's own data.
   t = tab7_;
-  entry(t, "?MEFT:ANO", "Periodo Pago :", MEFT.ANO, "@s4");
-  entry(t, "?MEFT:MES", "Mes :", MEFT.MES, "@s2");
-  entry(t, "?MEFT:PERIODO", "Periodo :", MEFT.PERIODO, "@s2");
+  w.AddPromptedEntry("?MEFT:ANO", "Periodo Pago :", MEFT.ANO, "@s4", t);
+  w.AddPromptedEntry("?MEFT:MES", "Mes :", MEFT.MES, "@s2", t);
+  w.AddPromptedEntry("?MEFT:PERIODO", "Periodo :", MEFT.PERIODO, "@s2", t);
   lookup(t, "?CallLookup:8");
-  entry(t, "?MEFT:MOT_RETIRO", "Motivos de Retiro :", MEFT.MOT_RETIRO, "@s2");
+  w.AddPromptedEntry("?MEFT:MOT_RETIRO", "Motivos de Retiro :", MEFT.MOT_RETIRO, "@s2", t);
   lookup(t, "?CallLookup:9");
-  entry(t, "?MEFT:EMP_EPS", "Salud:", MEFT.EMP_EPS, "@s6");
-  entry(t, "?MEFT:SUC_EPS", "Sucursal EPS :", MEFT.SUC_EPS, "@s20");
-  entry(t, "?MEFT:SER_EPS", "Serviciol EPS :", MEFT.SER_EPS, "@s2");
+  w.AddPromptedEntry("?MEFT:EMP_EPS", "Salud:", MEFT.EMP_EPS, "@s6", t);
+  w.AddPromptedEntry("?MEFT:SUC_EPS", "Sucursal EPS :", MEFT.SUC_EPS, "@s20", t);
+  w.AddPromptedEntry("?MEFT:SER_EPS", "Serviciol EPS :", MEFT.SER_EPS, "@s2", t);
   lookup(t, "?CallLookup:23");
-  entry(t, "?MEFT:EMP_AFP", "Pensión :", MEFT.EMP_AFP, "@s6");
-  entry(t, "?MEFT:SUC_AFP", "Sucursal AFP:", MEFT.SUC_AFP, "@s20");
-  entry(t, "?MEFT:SER_APF", "Serviciol AFP :", MEFT.SER_APF, "@s2");
+  w.AddPromptedEntry("?MEFT:EMP_AFP", "Pensión :", MEFT.EMP_AFP, "@s6", t);
+  w.AddPromptedEntry("?MEFT:SUC_AFP", "Sucursal AFP:", MEFT.SUC_AFP, "@s20", t);
+  w.AddPromptedEntry("?MEFT:SER_APF", "Serviciol AFP :", MEFT.SER_APF, "@s2", t);
   lookup(t, "?CallLookup:25");
-  entry(t, "?MEFT:EMP_ARL", "ARL :", MEFT.EMP_ARL, "@s6");
-  entry(t, "?MEFT:SUC_ARL", "Sucursal ARL:", MEFT.SUC_ARL, "@s20");
-  entry(t, "?MEFT:SER_ARL", "Serviciol ARL :", MEFT.SER_ARL, "@s2");
+  w.AddPromptedEntry("?MEFT:EMP_ARL", "ARL :", MEFT.EMP_ARL, "@s6", t);
+  w.AddPromptedEntry("?MEFT:SUC_ARL", "Sucursal ARL:", MEFT.SUC_ARL, "@s20", t);
+  w.AddPromptedEntry("?MEFT:SER_ARL", "Serviciol ARL :", MEFT.SER_ARL, "@s2", t);
   lookup(t, "?CallLookup:26");
-  entry(t, "?MEFT:CODIGO_CT", "Centro de Trabajo :", MEFT.CODIGO_CT, "@s20");
+  w.AddPromptedEntry("?MEFT:CODIGO_CT", "Centro de Trabajo :", MEFT.CODIGO_CT, "@s20", t);
   lookup(t, "?CallLookup:27");
-  entry(t, "?MEFT:FONDO", "Fondo :", MEFT.FONDO, "@s2");
+  w.AddPromptedEntry("?MEFT:FONDO", "Fondo :", MEFT.FONDO, "@s2", t);
   lookup(t, "?CallLookup:28");
-  entry(t, "?MEFT:PRIMA_VUELO", "Prima Vuelo", MEFT.PRIMA_VUELO, "@n15.2");
-  entry(t, "?MEFT:AFV", "APV :", MEFT.AFV, "@n13.2");
-  entry(t, "?MEFT:AFC", "AFC:", MEFT.AFC, "@n13.2");
-  entry(t, "?MEFT:BENEF_PPG", "Beneficio PPG:", MEFT.BENEF_PPG, "@n13.2");
-  entry(t, "?MEFT:BENEF_PAI", "Beneficio PAI :", MEFT.BENEF_PAI, "@n13.2");
+  w.AddPromptedEntry("?MEFT:PRIMA_VUELO", "Prima Vuelo", MEFT.PRIMA_VUELO, "@n15.2", t);
+  w.AddPromptedEntry("?MEFT:AFV", "APV :", MEFT.AFV, "@n13.2", t);
+  w.AddPromptedEntry("?MEFT:AFC", "AFC:", MEFT.AFC, "@n13.2", t);
+  w.AddPromptedEntry("?MEFT:BENEF_PPG", "Beneficio PPG:", MEFT.BENEF_PPG, "@n13.2", t);
+  w.AddPromptedEntry("?MEFT:BENEF_PAI", "Beneficio PAI :", MEFT.BENEF_PAI, "@n13.2", t);
 
   ok_ = w.AddButton("?OK", "Aceptar", "Aceptar.ICO");
   cancel_ = w.AddButton("?Cancel", "Cancelar", "cancelar.ico");
