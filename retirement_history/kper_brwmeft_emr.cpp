@@ -121,19 +121,6 @@ class MeftList : public classlib::BrowseClass {
   int last_order_ = 0;  // a fresh window counts as order 0
 };
 
-// The header sorter: its sort replaces the list's order; clearing it gives
-// the list its own order back.
-class MeftSortHeader : public classlib::SortHeaderClass {
- public:
-  explicit MeftSortHeader(BrwMeft& owner) : owner_(owner) {}
-
- protected:
-  void ApplySortExpression(const std::string& expression) override;
-
- private:
-  BrwMeft& owner_;
-};
-
 // ---- the window manager
 
 class BrwMeft : public ProcedureFrame {
@@ -153,7 +140,6 @@ class BrwMeft : public ProcedureFrame {
   // ---- what the list asks of its procedure
   int RowFilter();
   void ForgetSelfServiceAnswers() { self_service_.clear(); }
-  MeftList& list() { return list_; }
   void ClearHeaderSort() { sorter_.ClearSort(); }
 
  protected:
@@ -172,7 +158,9 @@ class BrwMeft : public ProcedureFrame {
   ui::Window window_;
   data::View view_;
   MeftList list_;
-  MeftSortHeader sorter_;
+  // A header sort replaces the list's order; clearing it gives the list its
+  // own order back, read again with force.
+  classlib::SortHeaderClass sorter_;
 
   uint8_t company_switch_ = 0;        // "EmpXCia"
   std::string retired_switch_;        // the first character of "EmpRet" + user
@@ -184,7 +172,7 @@ class BrwMeft : public ProcedureFrame {
   int list_feq_ = 0, select_ = 0, help_ = 0;
 };
 
-BrwMeft::BrwMeft() : ProcedureFrame(window_), view_(MEFT), list_(*this), sorter_(*this) {
+BrwMeft::BrwMeft() : ProcedureFrame(window_), view_(MEFT), list_(*this) {
   ui::Window& w = window_;
   w.SetTitle("Historia de retiros");
   w.AddString("?GLO:E_D", GLO.E_D, "@s20");
@@ -476,19 +464,6 @@ void MeftList::SetQueueRecord() {
   // A derived employee's row: the cell of his original is light yellow.
   if (!CLIP(MEFT.IDEMPLEADOOR.str()).empty()) colors.background = 0x0080FFFF;
   SetColors(static_cast<int>(kOriginalColumn), colors);
-}
-
-// ---- the header sorter's operations
-
-void MeftSortHeader::ApplySortExpression(const std::string& expression) {
-  if (CLIP(expression).empty()) {
-    RestoreReplacedOrder();
-    owner_.list().ResetSort(true);
-    window_manager().Reset(true);
-    return;
-  }
-  if (!ReplaceCurrentOrder(expression)) return;
-  window_manager().Reset(true);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(BrwMeftTest, TheInstallationsFiltersDropRowsAndTheUsersFilterAsksOncePerR
   }
 }
 
-TEST_F(BrwMeftTest, TheListFollowsTheStampAndShiftClickOnTheFirstLineReordersIt) {
+TEST_F(BrwMeftTest, TheListFollowsTheStampAndHeaderOrShiftClicksReorderIt) {
   // Stamps in one order, retirements and surnames in others.
   AddRow("0001", DATE(1, 1, 2021));
   MEFT.FECHA = DATE(1, 1, 2030);
@@ -111,14 +111,17 @@ TEST_F(BrwMeftTest, TheListFollowsTheStampAndShiftClickOnTheFirstLineReordersIt)
   ASSERT_EQ(MEFT.Update(), 0);
   const std::vector<std::string> by_stamp = {"01.01.2022", "01.01.2020", "01.01.2021"};
   ScriptedDisplay d;
+  const std::vector<std::string> by_retirement = {"01.01.2020", "01.01.2021", "01.01.2022"};
   d.In(kBrowse)
+      .Check([&](ui::Window& w) { EXPECT_EQ(Column(w, kRetiredColumn), by_stamp); })
+      .HeaderClick("?BROWSE:1", kRetiredColumn)
+      .Check([&](ui::Window& w) { EXPECT_EQ(Column(w, kRetiredColumn), by_retirement); })
+      .HeaderClick("?BROWSE:1", kRetiredColumn, ui::kCtrlMouseLeft)  // the list's own order again
       .Check([&](ui::Window& w) { EXPECT_EQ(Column(w, kRetiredColumn), by_stamp); })
       .ClickRow("?BROWSE:1", 2, kRetiredColumn, ui::kShiftMouseLeft)  // not the first line: nothing
       .Check([&](ui::Window& w) { EXPECT_EQ(Column(w, kRetiredColumn), by_stamp); })
       .ClickRow("?BROWSE:1", 1, kRetiredColumn, ui::kShiftMouseLeft)
-      .Check([](ui::Window& w) {
-        EXPECT_EQ(Column(w, kRetiredColumn), (std::vector<std::string>{"01.01.2020", "01.01.2021", "01.01.2022"}));
-      })
+      .Check([&](ui::Window& w) { EXPECT_EQ(Column(w, kRetiredColumn), by_retirement); })
       .ClickRow("?BROWSE:1", 1, 2, ui::kShiftMouseLeft)  // the seniority column orders by surname
       .Check([](ui::Window& w) {
         EXPECT_EQ(Column(w, kRetiredColumn), (std::vector<std::string>{"01.01.2020", "01.01.2021", "01.01.2022"}));
