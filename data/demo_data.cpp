@@ -847,6 +847,19 @@ void AddDerivedEmployee() {
   Add(EMP);
 }
 
+// The additional payroll relation in force that brings the derived employee:
+// payroll M/1 (type and class, two characters each) of the principal.
+void AddDerivedRelation() {
+  EMX.Clear();
+  EMX.EMPLEADO = kDerivedPrincipal;
+  EMX.IDEMPLEADO = kDerivedEmployee;
+  EMX.TIPO_REL = "N";
+  EMX.RELACION = "M 1";
+  EMX.F_INI = DATE(2, 1, 2025);
+  EMX.ESTADO = " ";
+  Add(EMX);
+}
+
 // ---- the employees' other records: severance funds, associations, variables,
 // groupings and work-clothing allotments with the items of equipment they hand out
 
@@ -1497,6 +1510,7 @@ bool InsertDemoData(std::string* error) {
     LoadSocialSecurity();
     for (const Employee& e : kStaff) AddEmployeeWithHistory(e);
     AddDerivedEmployee();
+    AddDerivedRelation();
     LoadHierarchyAndSettlements();
     LoadEmployeeRecords();
     LoadOtherEmployeeRecords();

@@ -44,6 +44,9 @@ TEST_F(DemoDataTest, HoldsTheCompanyItsEmployeesAndTheirSalaryRows) {
   ASSERT_EQ(EMP.TryFetch(EMP.EMPLLAVE), 0);
   EXPECT_EQ(EMP.IDEMPLEADOOR, kDerivedPrincipal);
   EXPECT_EQ(CountRows("EMP WHERE IDEMPLEADOOR <> ' '"), 1);
+  // Its relation, in force, names it: the related-code check of the novelties finds it.
+  EXPECT_EQ(CountRows("EMX WHERE EMPLEADO = '1005' AND IDEMPLEADO = '1005N02' AND TIPO_REL = 'N' AND ESTADO = ' '"),
+            1);
 
   // Every employee names his latest salary row, which is his.
   EXPECT_EQ(CountRows("EMP WHERE NOT EXISTS (SELECT 1 FROM HSL WHERE HSL.CNSHSL = EMP.CNSHSL"

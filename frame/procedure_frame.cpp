@@ -4,9 +4,11 @@
 #include "platform/data/stored_image.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/state_reset.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/tables/emp.h"
+#include "platform/suite/tables/hsl.h"
 #include "platform/ui/keycodes.h"
 #include "platform/ui/message.h"
 
@@ -28,6 +30,84 @@ std::string LogImage(const std::string& image) {
 std::string AnswerChar(const std::string& answer, long position) {
   std::string c = SUB(answer, position, 1);
   return c.empty() ? " " : c;
+}
+
+// ---- the employee being inserted
+
+namespace {
+thread_local EmployeeBeingInserted* t_inserting = nullptr;
+const bool kInsertingReset = AddStateReset([] { t_inserting = nullptr; });
+}  // namespace
+
+EmployeeBeingInserted::EmployeeBeingInserted() : outer_(t_inserting) { t_inserting = this; }
+
+EmployeeBeingInserted::~EmployeeBeingInserted() {
+  if (t_inserting == this) t_inserting = outer_;
+}
+
+void EmployeeBeingInserted::SetCode(const std::string& code) { code_ = CLIP(code); }
+
+bool EmployeeBeingInserted::IsCurrent(const std::string& code) {
+  std::string clipped = CLIP(code);
+  return t_inserting && !clipped.empty() && clipped == t_inserting->code_;
+}
+
+void EmployeeBeingInserted::NoteSalaryRow(const std::string& code, long cnshsl) {
+  if (IsCurrent(code) && cnshsl > 0) t_inserting->rows_.push_back({CLIP(code), cnshsl});
+}
+
+bool EmployeeBeingInserted::TakeBackRowsOfUnstoredCodes() {
+  if (rows_.empty()) return true;
+  auto refused = [](const std::string& why) {
+    ui::MESSAGE("No se pudo borrar la historia salarial del empleado no grabado: " + why, "Atención",
+                ui::Icon::kExclamation);
+    return false;
+  };
+  // Each row goes to the audit log as its form's delete would send it.
+  const std::string log_setting = PadRight(SUB(LEERSFL("HSL", 0), 1, 18), 18);
+  data::Transaction tx;
+  if (!tx.ok()) return refused(tx.error().message);
+  data::TableBuffer* failed = nullptr;
+  bool told = false;  // the audit log told the clerk already
+  bool emp_open = A_EMP.Open() == 0;
+  bool hsl_open = emp_open && A_HSL.Open() == 0;
+  if (!emp_open)
+    failed = &A_EMP;
+  else if (!hsl_open)
+    failed = &A_HSL;
+  for (std::size_t i = 0; !failed && !told && i < rows_.size(); ++i) {
+    const SalaryRow& row = rows_[i];
+    A_EMP.Clear();
+    A_EMP.EMPLEADO = row.code;
+    int rc = A_EMP.TryFetch(A_EMP.EMPLLAVE);
+    if (rc == 0) continue;  // stored after all: the rows are his
+    if (rc != data::kRecordNotFound) {
+      failed = &A_EMP;
+      break;
+    }
+    A_HSL.Clear();
+    A_HSL.CNSHSL = static_cast<int32_t>(row.cnshsl);
+    rc = A_HSL.TryFetch(A_HSL.HSLLLAVE0);
+    // Deleted already in the salary browse, or (never expected) another's.
+    if (rc == data::kRecordNotFound || (rc == 0 && CLIP(A_HSL.EMPLEADO.str()) != row.code)) continue;
+    const std::string image = LogImage(A_HSL.Image());
+    if (rc == 0) rc = A_HSL.TryDelete();
+    if (rc != 0) {
+      failed = &A_HSL;
+    } else if (!CLIP(log_setting).empty()) {
+      const std::string user = KVF.USUARIO.str();
+      told = !(MAKELOG(log_setting, "HSL", image, 9, user, TODAY(), CLOCK()) &&
+               MAKELOG(log_setting, "HSL", image, kDeleteRecord, user, TODAY(), CLOCK()));
+    }
+  }
+  std::string why = failed ? CLIP(failed->ErrorText() + " " + failed->FileError()) : "";
+  if (hsl_open) A_HSL.Close();
+  if (emp_open) A_EMP.Close();
+  if (told) return false;  // rolled back
+  if (failed) return refused(why);
+  if (!tx.Commit()) return refused(tx.error().message);
+  rows_.clear();
+  return true;
 }
 
 ProcedureFrame::ProcedureFrame(ui::Window& window) : WindowManager(window) {}
@@ -117,6 +197,7 @@ void ProcedureFrame::CloseTables() {
 
 bool ProcedureFrame::CurrentEmployeeStored() {
   const std::string code = CLIP(GLO.EMPLEADO.str());
+  if (EmployeeBeingInserted::IsCurrent(code)) return true;
   bool stored = false;
   if (!code.empty() && A_EMP.Open() == 0) {
     A_EMP.Clear();

@@ -136,6 +136,42 @@ inline constexpr std::size_t kLogImageSize = 1500;
 // A form's action text is held in at most this many characters.
 inline constexpr std::size_t kActionMessageSize = 39;
 
+// The employee an open employee form is inserting. The form registers him
+// while its window is open and names the code he has reached when it opens
+// his salary lookup; the windows that work on the current employee then take
+// that code as current though he is not stored yet, and note the salary rows
+// written under it, so that an insert given up takes them back. Nothing else
+// makes a code nobody is stored under current.
+class EmployeeBeingInserted {
+ public:
+  struct SalaryRow {
+    std::string code;
+    long cnshsl = 0;
+  };
+
+  // Registered on this thread; an inner form's hides the outer one while it lives.
+  EmployeeBeingInserted();
+  ~EmployeeBeingInserted();
+  EmployeeBeingInserted(const EmployeeBeingInserted&) = delete;
+  EmployeeBeingInserted& operator=(const EmployeeBeingInserted&) = delete;
+
+  void SetCode(const std::string& code);
+  // Whether `code` (not blank) is the one the innermost employee form is inserting.
+  static bool IsCurrent(const std::string& code);
+  // A salary row written under `code`: noted when that code is being inserted.
+  static void NoteSalaryRow(const std::string& code, long cnshsl);
+
+  // Deletes, in one transaction with their audit-log entries, the noted rows
+  // whose code no employee is stored under; false, nothing deleted, once the
+  // clerk was told why.
+  bool TakeBackRowsOfUnstoredCodes();
+
+ private:
+  EmployeeBeingInserted* outer_ = nullptr;
+  std::string code_;
+  std::vector<SalaryRow> rows_;
+};
+
 class ProcedureFrame : public classlib::WindowManager {
  public:
   explicit ProcedureFrame(ui::Window& window);
@@ -180,7 +216,8 @@ class ProcedureFrame : public classlib::WindowManager {
   bool RunViewsWithoutRights = true;  // the dispatcher turns a request into 6 when RightsSum is 0
   bool RunRefusedInView = true;       // the dispatcher opens nothing in a window opened for viewing
   // A window that works on the current employee (GLO.EMPLEADO): it opens
-  // only when he is stored, and tells "Empleado no encontrado" otherwise,
+  // only when he is stored or is the one the open employee form is inserting
+  // (EmployeeBeingInserted), and tells "Empleado no encontrado" otherwise,
   // so that no row is ever written for an employee who does not exist.
   bool WorksOnCurrentEmployee = false;
 
@@ -220,7 +257,8 @@ class ProcedureFrame : public classlib::WindowManager {
   void CloseTables();
   // The current employee's row, for a window that works on him: true when he
   // is stored, with his row in EMP unless the buffer holds him already (a
-  // form editing him); false after the message.
+  // form editing him), or when the employee form is inserting him (his
+  // record is that form's buffer); false after the message.
   bool CurrentEmployeeStored();
   // LogSetting and BeforeImage.
   void AuditPreparation();

@@ -2,8 +2,9 @@
 // Salarial"): one line per salary row with its monthly, period and hourly
 // amounts worked out for display, and Insert, Change and Delete through
 // XPER:FRMHSL. Works on GLO.EMPLEADO and opens only when he is a stored
-// employee ("Empleado no encontrado" otherwise, nothing shown); his row is in
-// the EMP buffer (read when the buffer holds another). Opened to select
+// employee or the one the open employee form is inserting ("Empleado no
+// encontrado" otherwise, nothing shown); his row is in the EMP buffer (read
+// when the buffer holds another stored one). Opened to select
 // (GLOBALREQUEST 4), "&Seleccionar" leaves the chosen row in the HSL buffer
 // and answers 1.
 //

@@ -287,6 +287,9 @@ class FrmHsl : public ProcedureFrame {
     }
     int rc = ProcedureFrame::TakeCompleted();
     if (Response == kRequestCompleted && Request != kDeleteRecord) t_last_saved = HSL.Image();
+    // A row of a new employee not stored yet: his form takes it back if he is not saved.
+    if (Response == kRequestCompleted && Request == kInsertRecord)
+      EmployeeBeingInserted::NoteSalaryRow(HSL.EMPLEADO.str(), HSL.CNSHSL);
     return rc;
   }
 

@@ -22,6 +22,13 @@
 // or none of it. When the commit fails the clerk is told and the answer is 2.
 // An insert that ends unsaved gives GLO.EMPLEADO back as it was when the form
 // opened: the code the clerk typed is nobody's.
+//
+// While an insert is open the new employee is current for his salary lookup
+// before he is stored (EmployeeBeingInserted): the clerk may add his salary
+// rows there. At the closing the rows added so under a code nobody is stored
+// under (the insert given up, or the code changed afterwards) are deleted in
+// one transaction, their deletes logged as the salary form logs its own; a
+// saved employee keeps his.
 #pragma once
 
 #include <functional>

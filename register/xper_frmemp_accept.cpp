@@ -360,8 +360,10 @@ int EmployeeForm::CompanyBankFollowUp() {
 
 int EmployeeForm::AcceptSalary(bool from_button) {
   if (from_button) Update();
-  // The salary-history lookup lists the rows of GLO.EMPLEADO.
+  // The salary-history lookup lists the rows of GLO.EMPLEADO; a new employee
+  // is current there before he is stored.
   GLO.EMPLEADO = EMP.EMPLEADO;
+  if (inserting_) inserting_->SetCode(EMP.EMPLEADO.str());
   if (ReducedEntryMode()) return kLevelBenign;
   for (const CodedField& c : coded_)
     if (c.number == 22) return from_button ? PressLookupButton(c) : AcceptCodedEntry(c);

@@ -154,6 +154,9 @@ int EmployeeForm::Kill() {
   if (rc == kLevelBenign) CommitSave();
   // A new employee who was not saved leaves no global pointing at him.
   if (OriginalRequest == kInsertRecord && Response != kRequestCompleted) GLO.EMPLEADO = employee_before_;
+  // The salary rows it wrote under a code nobody was saved under go again.
+  if (rc == kLevelBenign && inserting_) (void)inserting_->TakeBackRowsOfUnstoredCodes();
+  inserting_.reset();
   // A new employee who was not saved gives his Aloha code back; a saved one owns it.
   if (rc == kLevelBenign && !Stopping()) {
     if (Response == kRequestCompleted)

@@ -148,6 +148,8 @@ class EmployeeForm : public ProcedureFrame {
   std::optional<data::Transaction> save_;
   std::function<bool()> audit_pair_;
   CString<21> employee_before_;  // GLO.EMPLEADO when the form opened: given back by an unsaved insert
+  // The new employee of an insert, current for his salary lookup while the window is open.
+  std::optional<EmployeeBeingInserted> inserting_;
 
   // Procedure variables shown by the window.
   String<25> DSCNACE;    // LOS:DSCNACE, the birth city

@@ -32,6 +32,7 @@ int EmployeeForm::Init() {
   if (errors) errors->SetProcedureName(SecurityName);
   int rc = classlib::WindowManager::Init();
   if (rc) return rc;
+  if (OriginalRequest == kInsertRecord) inserting_.emplace();
   FirstField = Prompt("?EMP:EMPLEADO");
   if (errors) Errors = errors;
   Toolbar = &toolbar();

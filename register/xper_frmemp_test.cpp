@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/exports.h"
+#include "history/xper_brwhsl.h"
 #include "platform/data/testing/test_database.h"
 #include "platform/suite/liquidation/kliq.h"
 #include "platform/suite/siblings/siblings.h"
@@ -539,6 +540,104 @@ TEST_F(FrmEmpTest, ChangedHoursReachTheCurrentSalaryRowAndTheCloseUpdatesTheLast
   EXPECT_EQ(A_EMP.N_HRS_P, 6);
   EXPECT_EQ(A_EMP.CNSHSL, latest);  // the last-salary update on close
   EXPECT_EQ(A_EMP.F_ULT_SALAR, DATE(1, 1, 2024));
+}
+
+// The salary lookup of a new employee: in the history he opens through it
+// the clerk adds a raise for someone not stored yet, chooses it, and the saved
+// employee points at it. A row added under a code he was then not saved
+// under goes with the close.
+TEST_F(FrmEmpTest, ANewEmployeeGetsHisRequiredSalaryThroughTheLookup) {
+  SecuritySetup().Admin("ADMIN").TableSettings("EMP", "", '1', '0', ' ').FieldSetting("EMP", "?EMP:CNSHSL", "", "",
+                                                                                        "00100");
+  auto add_raise = [](ScriptedDisplay& d, const char* date) {
+    d.In(kForm).Press("?CALLLOOKUP:12");
+    d.In("Hístoria Salarial").Press("?Insert:2");
+    d.In("Registro de Historia Salarial").Type("?HSL:F_AUMENTO", date).Type("?MEM:SAL_H", "10000").Press("?OK");
+  };
+  ScriptedDisplay d;
+  d.In(kForm).Type("?EMP:EMPLEADO", "0008").Type("?EMP:APELLIDO", "Nuevo").Type("?EMP:F_INGRESO", "01.03.2024");
+  ChoosePayroll(d);
+  add_raise(d, "01.02.2024");
+  d.In("Hístoria Salarial").Press("?Close");  // none chosen
+  d.In(kForm).Type("?EMP:EMPLEADO", "0009");
+  add_raise(d, "01.03.2024");
+  d.In("Hístoria Salarial")
+      .Expect("?GLO:EMPLEADO", "0009")
+      .Expect("?GLO:NOMBRE", "Nuevo")
+      .ChooseRow("?Browse:1", 1)
+      .Press("?Select");
+  d.In(kForm)
+      .Check([](ui::Window&) { EXPECT_GT(EMP.CNSHSL, 0); })
+      .Press("?OK");
+  EMP.Clear();
+  EXPECT_EQ(Open(kInsertRecord), kRequestCompleted);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  ASSERT_TRUE(Stored("0009"));
+  A_HSL.Clear();
+  A_HSL.CNSHSL = A_EMP.CNSHSL;
+  ASSERT_EQ(A_HSL.TryFetch(A_HSL.HSLLLAVE0), 0);
+  EXPECT_EQ(CLIP(A_HSL.EMPLEADO.str()), "0009");
+  EXPECT_EQ(A_EMP.F_ULT_SALAR, DATE(3, 1, 2024));  // the last-salary update on close
+  EXPECT_EQ(CountRows("HSL"), 1);                   // 0008's went with the close
+}
+
+// A new employee given up after salary rows were added for him leaves
+// neither: the rows written under his code during the insert are deleted
+// (the log shows their deletes beside their inserts), an older row under that
+// code is not, the current employee is as before, and the salary history of
+// the abandoned code no longer opens.
+TEST_F(FrmEmpTest, AnAbandonedInsertTakesBackTheSalaryRowsItWrote) {
+  SecuritySetup().Admin("ADMIN").TableSettings("HSL", "LOGHSL", '0', '0', ' ');
+  HSL.Clear();
+  HSL.EMPLEADO = "0009";
+  HSL.F_AUMENTO = DATE(1, 1, 2020);
+  HSL.SALARIO = 800000;
+  HSL.TIPO_NOM = "Q";
+  Put(HSL);
+  const long older = HSL.CNSHSL;
+  int rounds = 0;
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close ? "closed" : "cancelled");
+    ++rounds;
+    GLO.EMPLEADO = "0001";
+    {
+      ScriptedDisplay d;
+      d.In(kForm).Type("?EMP:EMPLEADO", "0009").Type("?EMP:APELLIDO", "Nadie");
+      ChoosePayroll(d);
+      d.In(kForm).Press("?CALLLOOKUP:12");
+      for (const char* date : {"01.02.2024", "01.03.2024"}) {
+        d.In("Hístoria Salarial").Press("?Insert:2");
+        d.In("Registro de Historia Salarial").Type("?HSL:F_AUMENTO", date).Type("?MEM:SAL_H", "10000").Press("?OK");
+      }
+      d.In("Hístoria Salarial")
+          .Check([](ui::Window&) { EXPECT_EQ(CountRows("HSL WHERE EMPLEADO = '0009'"), 3); })
+          .ChooseRow("?Browse:1", 3)
+          .Press("?Select");
+      if (close)
+        d.In(kForm).Close().AnswerMessage(ui::kButtonYes, "¿Desea salir sin grabarlos?");
+      else
+        d.In(kForm).Press("?CANCEL");
+      EMP.Clear();
+      EXPECT_EQ(Open(kInsertRecord), kRequestCancelled);
+      EXPECT_TRUE(d.Done()) << d.Remaining();
+    }
+    EXPECT_EQ(CountRows("EMP"), 0);
+    EXPECT_EQ(CountRows("HSL"), 1);
+    EXPECT_EQ(CountRows("HSL WHERE CNSHSL = " + std::to_string(older)), 1);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'HSL' AND ACCION = 1"), 2 * rounds);
+    EXPECT_EQ(CountRows("KVFLOG WHERE ARCHIVO = 'HSL' AND ACCION = 3"), 2 * rounds);
+    EXPECT_EQ(GLO.EMPLEADO.str(), "0001");
+
+    // Opened afterwards from the menu for the abandoned code: refused.
+    GLO.EMPLEADO = "0009";
+    ScriptedDisplay d;
+    d.AnswerMessage(ui::kButtonOk, "Empleado no encontrado");
+    GLOBALREQUEST = 0;
+    XPER_BRWHSL();
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    EXPECT_TRUE(d.windows().empty());
+    EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+  }
 }
 
 // Regression: the salary row's new hours were kept when the employee's own

@@ -190,7 +190,6 @@ BrwMeft::BrwMeft() : ProcedureFrame(window_), view_(MEFT), list_(*this) {
   SecurityName = "Kper:BrwMEFT_EMR";
   Kind = WindowKind::kBrowse;
   UpdateBrowse = &list_;
-  UsesResizer = true;
   for (data::TableBuffer* t : std::initializer_list<data::TableBuffer*>{
            &ASE, &A_EMP, &BCO, &CCF, &CNS, &CTB, &ECNC, &EMPZ, &MEFT, &REL, &SCI, &SEC, &VSV, &VSY, &WDUM, &WQBS,
            &EMV, &RSI, &DCT, &BCT, &BCU, &HSL, &CDT, &EMPV, &TNM, &EMPM, &VEP, &EDCT, &DTE, &DTS, &OFI, &PRO, &CNV,

@@ -330,10 +330,11 @@ TEST_F(BrwEseTest, AWorkCentreChangeChecksServiceParametersAndAllowedNovelty) {
           .Check([](ui::Window& w) {
             EXPECT_EQ(w.title(), kFormWithNovelties);
             EXPECT_EQ(TIPO_NOVEDAD.str(), "C");
-            EXPECT_EQ(GLOBALREQUEST, kChangeRecord);
+            // A change: the administrator stays.
+            EXPECT_FALSE(w.IsUsable(w.Feq("?ESE:EMP_SS")));
             EXPECT_EQ(ESE.SERVICIO.str(), "03");
           })
-          .Press("?Close");
+          .Press("?Cancel");
     }
     d.In(kBrowse).Check([](ui::Window&) { EXPECT_TRUE(TIPO_NOVEDAD.IsBlank()); }).Press("?Close");
     RunBrowse();

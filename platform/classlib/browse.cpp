@@ -108,6 +108,9 @@ void BrowseClass::AddLocator(int order, int entry_feq, ui::UseVar value, Locator
   o.locator_feq = entry_feq;
   o.locator_value = std::move(value);
   o.locator_kind = kind;
+  // Enter in the locator takes the clerk to the rows it found, not on to the buttons.
+  if (kind == LocatorKind::kEntry && wm_ && entry_feq >= 1 && entry_feq <= wm_->window().count())
+    wm_->window()[entry_feq].enter_target = list_;
 }
 
 void BrowseClass::AddRange(int field, std::function<data::Value()> value, int order) {

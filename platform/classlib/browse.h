@@ -82,7 +82,8 @@ class BrowseClass : public ui::ListSource {
   // Replaces an order's terms (the header sorter does).
   void ReplaceSortOrder(int order, std::vector<data::OrderTerm> terms);
   // An entry locator: when the entry is accepted the list moves to the first
-  // row at or after its variable's value in the order's first term.
+  // row at or after its variable's value in the order's first term. Enter in
+  // the entry takes the keyboard to the list (Init comes first).
   void AddLocator(int order, int entry_feq, ui::UseVar value, LocatorKind kind = LocatorKind::kEntry);
   // A range: the primary's field equals a value taken at each reset (order 0: every order).
   void AddRange(int field, std::function<data::Value()> value, int order = 0);

@@ -274,7 +274,9 @@ class Desktop : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(OpenDatabase(settings_, &error)) << error;
     ASSERT_TRUE(PrepareDatabase(true, nullptr, &error)) << error;
-    ASSERT_TRUE(CreateAdministrator("ADMIN", "Administrador", kPassword, &error)) << error;
+    if (with_administrator_) {
+      ASSERT_TRUE(CreateAdministrator("ADMIN", "Administrador", kPassword, &error)) << error;
+    }
     // The globals a session starts from, whatever ran before in this process.
     GLO.EMPLEADO = "";
     GLO.E_D = "";
@@ -307,6 +309,7 @@ class Desktop : public ::testing::Test {
     clerk_.In(kLoginTitle).ExpectKeyboardOn("?LOC:CLAVE").Type(kPassword).Key(Qt::Key_Return);
   }
 
+  bool with_administrator_ = true;
   fs::path folder_;
   HostSettings settings_;
   std::unique_ptr<ui::QtDisplay> qt_;
@@ -352,6 +355,31 @@ int SalaryRows(const std::string& code) {
   return static_cast<int>(HSL.CNSHSL);
 }
 
+// A database without users: the first-run window asks for the administrator,
+// and Return in its last field creates him as its OK does.
+class FirstRunDesktop : public Desktop {
+ protected:
+  FirstRunDesktop() { with_administrator_ = false; }
+};
+
+TEST_F(FirstRunDesktop, ReturnInTheLastFieldCreatesTheAdministrator) {
+  clerk_.In(kAdminTitle)
+      .ExpectKeyboardOn("?LOC:USUARIO")
+      .Type("jefe")
+      .Key(Qt::Key_Return)
+      .ExpectKeyboardOn("?LOC:NOMBRE")
+      .Type("Jefe de Personal")
+      .Key(Qt::Key_Tab)
+      .Type(kPassword)
+      .Key(Qt::Key_Tab)
+      .Type(kPassword)
+      .Key(Qt::Key_Return);
+  clerk_.In(kLoginTitle).Type("jefe").Key(Qt::Key_Tab).Type(kPassword).Key(Qt::Key_Return);
+  clerk_.In(kMenuTitle).Click("?Salir");
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(CLIP(KVF.USUARIO.str()), "JEFE");
+}
+
 // Return in the password logs in; the menu has the keyboard on its list; a
 // window on the current employee refuses to open without one; Esc and the
 // close box end the program only when the clerk says so.
@@ -378,9 +406,10 @@ TEST_F(Desktop, ChangesATelephoneFoundBySurnameAndGoesOnFromTheList) {
       .Click("?EMP:APELLIDO")
       .Key(Qt::Key_A, Qt::ControlModifier)
       .Type("Peña")
-      .Key(Qt::Key_Return)
+      .Key(Qt::Key_Return)  // the locator finds her and hands the keyboard to the list
+      .ExpectKeyboardOn("?BROWSE:1")
       .Check([](QWidget* w) { EXPECT_EQ(ChosenCell(w, "?BROWSE:1", 1), "1004"); })
-      .Click("?CHANGE:3");
+      .Key(Qt::Key_Return);  // on the list: her row, not the browse's close
   clerk_.In("Registro de Empleados")
       .ExpectKeyboardOn("?EMP:APELLIDO")  // the code is locked on a change
       .Click("?EMP:TELEFONO")

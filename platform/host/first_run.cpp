@@ -72,6 +72,7 @@ class AdminWindow : public classlib::WindowManager {
     window_[again_feq_].password = true;
     ok_ = window_.AddButton("?OK", "&Aceptar");
     cancel_ = window_.AddButton("?Cancel", "&Cancelar");
+    window_[again_feq_].enter_target = ok_;  // Enter in the last field creates the administrator
     window_.SetRequired(user_feq_, true);
     window_.SetRequired(password_feq_, true);
     window_.SetRequired(again_feq_, true);

@@ -1096,11 +1096,22 @@ bool WindowView::HandleKey(QObject* receiver, QKeyEvent* e) {
     const Control& c = window_[f];
     bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
     if (enter && (c.kind == ControlKind::kEntry || c.kind == ControlKind::kSpin || c.kind == ControlKind::kDropList)) {
-      // Enter moves on as Tab does, and leaving the field accepts it; with
-      // nowhere to go it is accepted where it stands.
+      // Enter moves on as Tab does, or to the control the window names for
+      // it, and leaving the field accepts it; with nowhere to go it is
+      // accepted where it stands.
       QWidget* before = QApplication::focusWidget();
-      focusNextPrevChild(true);
-      if (QApplication::focusWidget() == before) Push(Action(K::kLeave, f));
+      int target = c.enter_target;
+      bool named = target >= 1 && target <= window_.count() && target != f && window_.IsUsable(target);
+      if (named && window_[target].kind == ControlKind::kButton) {
+        Push(Action(K::kPress, target));  // the model accepts the field first
+      } else {
+        QWidget* to = named ? FocusTarget(target) : nullptr;
+        if (to)
+          to->setFocus(Qt::TabFocusReason);
+        else
+          focusNextPrevChild(true);
+        if (QApplication::focusWidget() == before) Push(Action(K::kLeave, f));
+      }
       taken = true;
     } else if (enter && c.kind == ControlKind::kButton) {
       Push(Action(K::kPress, f));

@@ -84,6 +84,9 @@ struct Control {
                                    // does not accept what the focused control holds first
   bool security_hidden = false;    // hidden by the security passes: stays hidden
   bool security_disabled = false;  // disabled by the security passes: stays disabled
+  // entry: where Enter goes instead of on to the next control: a button
+  // named here is pressed, any other control gets the keyboard (0: on as Tab does).
+  int enter_target = 0;
 
   std::vector<Choice> choices;     // drop list
   std::string value;               // radio: the value it stores; check: the ticked value

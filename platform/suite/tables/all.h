@@ -35,6 +35,7 @@
 #include "platform/suite/tables/mtd.h"
 #include "platform/suite/tables/emr.h"
 #include "platform/suite/tables/org_catalogs.h"
+#include "platform/suite/tables/nvs.h"
 // The retirement history and the catalogues only it reads.
 #include "platform/suite/tables/meft.h"
 #include "platform/suite/tables/cpr.h"
