@@ -1576,6 +1576,67 @@ void LoadMultipleRelationsAndTemplates() {
   }
 }
 
+// ---- retirement history
+
+// The payroll periods of 2023 to 2025: two a month for the fortnightly
+// payroll, one for the monthly; and for each retired employee the row of his
+// retirement history, as the retirement-history form makes it, in the period
+// he left.
+void LoadRetirementHistory() {
+  struct Payroll {
+    const char* type;
+    std::vector<const char*> classes;
+    int periods;
+  };
+  const Payroll payrolls[] = {{"Q", {"1", "2", "3"}, 2}, {"M", {"1", "3"}, 1}};
+  for (const Payroll& p : payrolls)
+    for (const char* clase : p.classes)
+      for (int year = 2023; year <= 2025; ++year)
+        for (int month = 1; month <= 12; ++month)
+          for (int period = 1; period <= p.periods; ++period) {
+            CPR.Clear();
+            CPR.TIPO_NOM = p.type;
+            CPR.CLASE_NOM = clase;
+            CPR.ANO = std::to_string(year);
+            CPR.MES = std::to_string(month);
+            CPR.PERIODO = std::to_string(period);
+            Date last = Date(DATE(month + 1, 1, year).day_number() - 1);
+            CPR.F_INICIAL = period == 2 ? DATE(month, 16, year) : DATE(month, 1, year);
+            CPR.F_FINAL = period == 1 && p.periods == 2 ? DATE(month, 15, year) : last;
+            Add(CPR);
+          }
+  for (const Employee& e : kStaff) {
+    if (!e.retired[0]) continue;
+    EMP.Clear();
+    EMP.EMPLEADO = e.code;
+    if (EMP.TryFetch(EMP.EMPLLAVE) != 0) throw Refused("EMP " + std::string(e.code));
+    MEFT.Clear();
+    CopyEmployeeFields(MEFT, EMP);
+    MEFT.ANO = std::to_string(e.retired[0]);
+    MEFT.MES = std::to_string(e.retired[1]);
+    MEFT.PERIODO = std::string(e.tipo_nom) == "Q" && e.retired[2] > 15 ? "2" : "1";
+    MEFT.MODULO = "KPER";
+    MEFT.ESTADO = "R";
+    MEFT.USUARIO = "DEMO";
+    MEFT.FECHA = EMP.F_ACTUALIZA_DATE;
+    MEFT.HORA = EMP.F_ACTUALIZA_TIME;
+    MEFT.TIPO = "ADDEMR";
+    MEFT.COMPANIA = EMP.COMPANIA;
+    MEFT.EMP_EPS = AdministratorOf(e.eps);
+    MEFT.SUC_EPS = BranchOf(e.city);
+    MEFT.SER_EPS = "01";
+    MEFT.EMP_AFP = AdministratorOf(e.afp);
+    MEFT.SUC_AFP = BranchOf(e.city);
+    MEFT.SER_APF = "02";
+    MEFT.EMP_ARL = AdministratorOf(kRiskAdministrator);
+    MEFT.SUC_ARL = BranchOf(e.city);
+    MEFT.SER_ARL = "03";
+    MEFT.CODIGO_CT = WorkCentreOf(e.city, e.clase_nom);
+    MEFT.MOT_RETIRO = "01";
+    Add(MEFT);
+  }
+}
+
 bool InsertDemoData(std::string* error) {
   data::Transaction tx;
   if (!tx.ok()) {
@@ -1599,6 +1660,7 @@ bool InsertDemoData(std::string* error) {
     LoadFamilies();
     LoadRetirementsAndSubstitutions();
     LoadMultipleRelationsAndTemplates();
+    LoadRetirementHistory();
   } catch (const Refused& r) {
     if (error) *error = r.what();
     return false;  // the transaction rolls back

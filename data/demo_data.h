@@ -15,7 +15,9 @@
 //   - one derived employee of an additional payroll relation of "1005"
 //     (EMP.IDEMPLEADOOR "1005") with its own salary row, and that relation
 //     (EMX, payroll M/1, in force).
-// Each employee's EMP.CNSHSL and EMP.F_ULT_SALAR name his latest salary row.
+// Each employee's EMP.CNSHSL and EMP.F_ULT_SALAR name his latest salary row;
+// each retired one has his retirement-history row (MEFT) in a payroll period
+// of 2023 to 2025 (CPR).
 //
 // It holds no user: the administrator is never part of the demo data.
 #pragma once

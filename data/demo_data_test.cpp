@@ -65,6 +65,22 @@ TEST_F(DemoDataTest, HoldsTheCompanyItsEmployeesAndTheirSalaryRows) {
 }
 
 // Each code an employee holds is found in the catalogue his form looks it up in.
+TEST_F(DemoDataTest, EachRetiredEmployeeHasHisRetirementRowInAPeriodOfHisPayroll) {
+  Load();
+  EXPECT_EQ(CountRows("MEFT WHERE TIPO = 'ADDEMR'"), kRetired);
+  EXPECT_EQ(CountRows("EMP WHERE ESTADO = 'R' AND NOT EXISTS (SELECT 1 FROM MEFT WHERE MEFT.EMPLEADO = "
+                      "EMP.EMPLEADO AND MEFT.F_RETIRO = EMP.F_RETIRO)"),
+            0);
+  EXPECT_EQ(CountRows("MEFT WHERE NOT EXISTS (SELECT 1 FROM CPR WHERE CPR.TIPO_NOM = MEFT.TIPO_NOM AND "
+                      "CPR.CLASE_NOM = MEFT.CLASE_NOM AND CPR.ANO = MEFT.ANO AND CPR.MES = MEFT.MES AND "
+                      "CPR.PERIODO = MEFT.PERIODO)"),
+            0);
+  EXPECT_EQ(CountRows("MEFT WHERE NOT EXISTS (SELECT 1 FROM MTR WHERE MTR.MOT_RETIRO = MEFT.MOT_RETIRO)"), 0);
+  EXPECT_EQ(CountRows("MEFT WHERE NOT EXISTS (SELECT 1 FROM ESV WHERE ESV.EMP_SS = MEFT.EMP_EPS AND "
+                      "ESV.SUCURSAL = MEFT.SUC_EPS AND ESV.SERVICIO = MEFT.SER_EPS)"),
+            0);
+}
+
 TEST_F(DemoDataTest, EveryCodeOfAnEmployeeIsInItsCatalogue) {
   Load();
   struct Reference {

@@ -39,6 +39,17 @@ const bool kModuleGlobalsReset = AddStateReset([] {
   SelectedPeriodId = 0;
 });
 
+String<60> PhotoVariableCode = Blank<String<60>>();
+String<20> EmployeePhotoRight = [] {
+  String<20> s;
+  s = "N";
+  return s;
+}();
+const bool kPhotoSettingsReset = AddStateReset([] {
+  PhotoVariableCode.Clear();
+  EmployeePhotoRight = "N";
+});
+
 std::string GinText() { return GIN.TIPO_PLANILLA.str() + GIN.ESTADO.str() + GIN.ACCION.str(); }
 
 }  // namespace kper

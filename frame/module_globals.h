@@ -42,4 +42,11 @@ extern std::string ReportFileName;
 extern String<255> ExportOwner;
 extern String<255> ExportOptions;
 
+// The employee variable whose value is the photo's file ("Emp:Foto", or the
+// retirement history's "MEFT:Foto"), and whether the user may see photos
+// ("S"; "N" until read). The browse that opened last sets them; the employee
+// browse reads them.
+extern String<60> PhotoVariableCode;
+extern String<20> EmployeePhotoRight;
+
 }  // namespace kper

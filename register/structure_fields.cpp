@@ -684,4 +684,18 @@ void StructureFields::BuildAutomaticProject(const std::string& list, std::string
   code = CLIP(code);
 }
 
+StructureFields::ProjectValue StructureFields::AddProjectValue(const std::string& code,
+                                                              const std::string& description) {
+  DTS.Clear();
+  DTS.INDICE = LevelKey("Proyecto");
+  DTS.CODIGO = code;
+  if (DTS.TryFetch(DTS.DTSLLAVE) == 0) return ProjectValue::kExisting;
+  DTS.Clear();
+  DTS.INDICE = LevelKey("Proyecto");
+  DTS.CODIGO = code;
+  DTS.DESCRIPCION = Cut(CLIP(description), 150);
+  if (DTS.TryInsert() == 0) return ProjectValue::kAdded;
+  return DTS.ErrorCode() == data::kDuplicateKey ? ProjectValue::kExisting : ProjectValue::kRefused;
+}
+
 }  // namespace kper

@@ -155,6 +155,11 @@ class StructureFields {
   // ("Ccosto,Oficio"); the code is empty when a listed dimension is empty on
   // the record, names none of the twenty dimensions, or an item is empty.
   void BuildAutomaticProject(const std::string& list, std::string& code, std::string& description);
+  // The project as a structure value of its level "Proyecto": one there
+  // already (another clerk's of a moment ago too), one added now with the
+  // description (its row left in DTS), or one the database refused.
+  enum class ProjectValue { kExisting, kAdded, kRefused };
+  ProjectValue AddProjectValue(const std::string& code, const std::string& description);
 
   // ---- levels
   // The code under which DTS, DTX and DTUP hold the level: VERDTR's, else the

@@ -18,6 +18,7 @@
 #include "platform/suite/tables/all.h"
 #include "platform/ui/display.h"
 #include "platform/ui/keycodes.h"
+#include "platform/ui/list_format.h"
 #include "platform/ui/message.h"
 #include "register/employee_post_update.h"
 #include "register/structure_fields.h"
@@ -26,17 +27,6 @@
 #include "state_changes/xpre_wnnov.h"
 
 namespace kper {
-
-String<60> PhotoVariableCode = [] {
-  String<60> s;
-  s.Clear();
-  return s;
-}();
-String<20> EmployeePhotoRight = [] {
-  String<20> s;
-  s = "N";
-  return s;
-}();
 
 namespace {
 
@@ -97,40 +87,10 @@ constexpr std::array<ColumnDef, 41> kColumns = {{
     {"Empleado Original", 80, 'L', "@s20", "EMP:IDEMPLEADOOR", 'L', true},
 }};
 
-// Group headers over columns (1-based, inclusive).
-struct GroupDef {
-  int first, last;
-  const char* header;
-};
-constexpr std::array<GroupDef, 3> kGroups = {{{5, 8, "Fecha de"}, {12, 13, "Nómina"}, {17, 18, "Ultimo Salario"}}};
-
-std::string ColumnFormat(const ColumnDef& c) {
-  std::string f = std::to_string(c.width) + c.align + "(2)|M" + (c.colors ? "*" : "") + "~" + c.header + "~";
-  if (c.header_align != c.align) f += std::string(1, c.header_align) + (c.header_align == 'C' ? "(0)" : "(2)");
-  return f + c.picture + "@";
-}
-
 std::string EmployeeListFormat() {
-  std::string format;
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    const int column = static_cast<int>(i) + 1;
-    const GroupDef* group = nullptr;
-    for (const GroupDef& g : kGroups)
-      if (g.first == column) group = &g;
-    if (!group) {
-      format += ColumnFormat(kColumns[i]);
-      continue;
-    }
-    int width = 0;
-    format += "[";
-    for (int c = group->first; c <= group->last; ++c) {
-      format += ColumnFormat(kColumns[static_cast<std::size_t>(c - 1)]);
-      width += kColumns[static_cast<std::size_t>(c - 1)].width;
-    }
-    format += "](" + std::to_string(width) + ")|M~" + group->header + "~";
-    i = static_cast<std::size_t>(group->last - 1);
-  }
-  return format;
+  std::vector<ui::ListColumnSpec> columns;
+  for (const ColumnDef& c : kColumns) columns.push_back({c.header, c.width, c.align, c.picture, c.header_align, c.colors});
+  return ui::ListFormatText(columns, {{5, 8, "Fecha de"}, {12, 13, "Nómina"}, {17, 18, "Ultimo Salario"}});
 }
 
 std::vector<std::string> ColumnFieldNames() {

@@ -18,15 +18,10 @@
 
 #include <string>
 
-#include "platform/runtime/text.h"
+#include "frame/module_globals.h"
 
 namespace kper {
 
 void XPER_BRWEMP(const std::string& argument);
-
-// The employee variable whose value is the photo's file ("Emp:Foto"), and
-// whether the user may see photos ("S"; "N" until read). Shared by every thread.
-extern String<60> PhotoVariableCode;
-extern String<20> EmployeePhotoRight;
 
 }  // namespace kper

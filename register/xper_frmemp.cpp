@@ -25,17 +25,6 @@ void XPER_FRMEMP(const std::string& mode) { RunProcedure<EmployeeForm>(mode); }
 
 KPER_EXPORT_FORM("XPER:FRMEMP", "Registro de Empleados", [] { XPER_FRMEMP(""); });
 
-namespace {
-thread_local std::function<bool()> t_audit_pair;
-}  // namespace
-
-EmployeeAuditHandOver::EmployeeAuditHandOver(std::function<bool()> write_pair)
-    : previous_(std::exchange(t_audit_pair, std::move(write_pair))) {}
-
-EmployeeAuditHandOver::~EmployeeAuditHandOver() { t_audit_pair = std::move(previous_); }
-
-std::function<bool()> EmployeeAuditHandOver::Take() { return std::exchange(t_audit_pair, nullptr); }
-
 std::string& EmployeeHistoryRecord() {
   // Per thread, and empty the first time the form runs in it.
   thread_local std::string record;
@@ -110,20 +99,12 @@ void EmployeeForm::DeclareWindow() {
                               "Variables"};
   for (int i = 1; i <= 6; ++i) tab_[i] = w.AddTab("?TAB:" + std::to_string(i), tab_titles[i], sheet_);
 
-  // An entry with its prompt; `width` limits what the clerk types where the
-  // picture alone would let a number outgrow its field.
   auto entry = [&w](int parent, const std::string& name, const std::string& prompt, ui::UseVar var,
                     const std::string& picture, int width = 0) {
-    w.AddPrompt(name + ":PROMPT", prompt, parent);
-    int f = w.AddEntry(name, std::move(var), picture, parent);
-    if (width) w[f].width = width;
-    return f;
+    return w.AddPromptedEntry(name, prompt, std::move(var), picture, parent, width);
   };
   auto drop = [&w](int parent, const std::string& name, const std::string& prompt, ui::UseVar var,
-                   const std::string& choices) {
-    w.AddPrompt(name + ":PROMPT", prompt, parent);
-    return w.AddDropList(name, std::move(var), choices, parent);
-  };
+                   const std::string& choices) { return w.AddPromptedDropList(name, prompt, std::move(var), choices, parent); };
   auto lookup = [&w](int parent, const std::string& name) { return w.AddButton(name, "...", "", parent); };
   auto calendar = [&w](int parent, const std::string& name) { return w.AddButton(name, "C", "", parent); };
   const std::string date = "@d6.";

@@ -33,6 +33,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "frame/audit_hand_over.h"
 
 namespace kper {
 
@@ -40,28 +43,18 @@ namespace kper {
 // opens the re-entry registration, anything else the ordinary form.
 void XPER_FRMEMP(const std::string& mode);
 
-// The opener's audit pair of the employee the form saves. While one stands,
-// the next employee form that opens takes its writer and runs it at its
-// closing, inside the form's transaction, just before the commit; a writer
-// that answers false (an entry could not be written) rolls the save back.
+// The opener's audit pair of the employee the form saves (AuditHandOver on
+// the table "EMP"): the next employee form that opens takes the writer and
+// runs it at its closing, inside the form's transaction, just before the commit.
 //
 //   {
 //     EmployeeAuditHandOver pair([&] { return WriteMyPair(); });
 //     XPER_FRMEMP("");
 //   }
-class EmployeeAuditHandOver {
+class EmployeeAuditHandOver : public AuditHandOver {
  public:
-  explicit EmployeeAuditHandOver(std::function<bool()> write_pair);
-  ~EmployeeAuditHandOver();
-  EmployeeAuditHandOver(const EmployeeAuditHandOver&) = delete;
-  EmployeeAuditHandOver& operator=(const EmployeeAuditHandOver&) = delete;
-
-  // The writer handed over on this thread and not taken yet (empty: none);
-  // once taken, a form opened from the form finds none.
-  static std::function<bool()> Take();
-
- private:
-  std::function<bool()> previous_;
+  explicit EmployeeAuditHandOver(std::function<bool()> write_pair) : AuditHandOver("EMP", std::move(write_pair)) {}
+  static std::function<bool()> Take() { return AuditHandOver::Take("EMP"); }
 };
 
 }  // namespace kper

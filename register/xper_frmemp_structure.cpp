@@ -39,32 +39,13 @@ bool EmployeeForm::BuildAutomaticProject(std::string& code, std::string& descrip
   return !code.empty();
 }
 
-// The project as a structure value of its level: one there already (another
-// clerk's of a moment ago too), one added now (its row left in DTS), or one
-// the database refused.
-enum class ProjectValue { kExisting, kAdded, kRefused };
-
-static ProjectValue AddProjectValue(StructureFields& structure, const std::string& code,
-                                    const std::string& description) {
-  DTS.Clear();
-  DTS.INDICE = structure.LevelKey("Proyecto");
-  DTS.CODIGO = code;
-  if (DTS.TryFetch(DTS.DTSLLAVE) == 0) return ProjectValue::kExisting;
-  DTS.Clear();
-  DTS.INDICE = structure.LevelKey("Proyecto");
-  DTS.CODIGO = code;
-  DTS.DESCRIPCION = Cut(CLIP(description), 150);
-  if (DTS.TryInsert() == 0) return ProjectValue::kAdded;
-  return DTS.ErrorCode() == data::kDuplicateKey ? ProjectValue::kExisting : ProjectValue::kRefused;
-}
-
 // At the opening: the project follows the dimensions the form opened with. A
 // form opened for viewing writes nothing and changes nothing.
 void EmployeeForm::ApplyAutomaticProject() {
   if (OriginalRequest == kViewRecord) return;
   std::string code, description;
   if (!BuildAutomaticProject(code, description)) return;
-  if (AddProjectValue(structure_, code, description) != ProjectValue::kAdded) {
+  if (structure_.AddProjectValue(code, description) != StructureFields::ProjectValue::kAdded) {
     if (CLIP(EMP.PROYECTO.str()) != code) EMP.PROYECTO = code;
     return;
   }
@@ -82,7 +63,7 @@ void EmployeeForm::ApplyAutomaticProject() {
 bool EmployeeForm::SetProjectForCompletion() {
   std::string code, description;
   if (!BuildAutomaticProject(code, description)) return true;
-  if (AddProjectValue(structure_, code, description) == ProjectValue::kRefused) return false;
+  if (structure_.AddProjectValue(code, description) == StructureFields::ProjectValue::kRefused) return false;
   EMP.PROYECTO = code;
   return true;
 }

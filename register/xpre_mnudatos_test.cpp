@@ -308,7 +308,16 @@ TEST_F(MnuDatosTest, EachButtonOpensItsWindowForTheEmployee) {
       {"?Button26", "Documentos de Identidad", "KGEN:BRWEDCT"},
       {"?Button27", "Sustituciones Patronales", nullptr},
       {"?Button26:2", "Estudios Realizados", "TB4:BRWESR"},
-      {"?Button29", "Historia de retiros", nullptr},
+      // The retirement history needs the vacation handling of the system settings.
+      {"?Button29", "Historia de retiros", nullptr, nullptr,
+       [] {
+         data::BufferSnapshot settings = VSY.Snapshot();
+         VSY.Clear();
+         VSY.IDVSY = 1;
+         VSY.MNJ_VACACIONES = "E";
+         ASSERT_EQ(VSY.Insert(), 0) << VSY.FileError();
+         VSY.Restore(settings);
+       }},
       {"?Button25", "Contratos de Trabajo", "KDCM:BRWECNC"},
       {"?Button12", "Informe para Caja de Compensacion", nullptr, "Formato de Impresion no definido en CCF "},
   };

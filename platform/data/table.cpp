@@ -719,6 +719,7 @@ int TableBuffer::SQL(const std::string& statement) {
   result_pos_ = 0;
   mode_ = Mode::kResult;
   last_sql_ = statement;
+  ++statements_sent_;
   Statement st(connection());
   // The statement is the caller's: whatever the driver refused it for, the answer is 90 with its text.
   if (!st.Run(statement)) return Fail(kFileSystemError, &st.error());

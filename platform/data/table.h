@@ -165,6 +165,8 @@ class TableBuffer {
   const std::string& FileError() const { return driver_error_.message; }
   // The last statement sent (for the stop texts that quote it).
   const std::string& LastStatement() const { return last_sql_; }
+  // How many statements this buffer has sent through SQL (refused ones too).
+  long StatementsSent() const { return statements_sent_; }
 
   // Where failures of the non-Try operations are reported (SETERRORS).
   void SetErrors(FileErrorReporter* errors) { errors_ = errors; }
@@ -206,6 +208,7 @@ class TableBuffer {
   int error_code_ = 0;
   OdbcError driver_error_;
   std::string last_sql_;
+  long statements_sent_ = 0;
 
   // The row read last, as it was read: update and delete find it by its unique
   // key and write only while the stored row still holds these values.

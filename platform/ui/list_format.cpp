@@ -152,4 +152,35 @@ std::optional<ListFormat> ListFormat::Parse(const std::string& text, std::string
   return f;
 }
 
+namespace {
+std::string ColumnText(const ListColumnSpec& c) {
+  std::string f = std::to_string(c.width) + c.align + "(2)|M" + (c.colors ? "*" : "") + "~" + c.header + "~";
+  if (c.header_align != c.align) f += std::string(1, c.header_align) + (c.header_align == 'C' ? "(0)" : "(2)");
+  return f + c.picture + "@";
+}
+}  // namespace
+
+std::string ListFormatText(const std::vector<ListColumnSpec>& columns, const std::vector<ListGroupSpec>& groups) {
+  std::string format;
+  const int n = static_cast<int>(columns.size());
+  for (int column = 1; column <= n; ++column) {
+    const ListGroupSpec* group = nullptr;
+    for (const ListGroupSpec& g : groups)
+      if (g.first == column) group = &g;
+    if (!group) {
+      format += ColumnText(columns[static_cast<std::size_t>(column - 1)]);
+      continue;
+    }
+    int width = 0;
+    format += "[";
+    for (int c = group->first; c <= group->last && c <= n; ++c) {
+      format += ColumnText(columns[static_cast<std::size_t>(c - 1)]);
+      width += columns[static_cast<std::size_t>(c - 1)].width;
+    }
+    format += "](" + std::to_string(group->width ? group->width : width) + ")|M~" + group->header + "~";
+    column = group->last;
+  }
+  return format;
+}
+
 }  // namespace kper::ui

@@ -53,4 +53,25 @@ struct ListFormat {
   static std::optional<ListFormat> Parse(const std::string& text, std::string* error);
 };
 
+// Writing a format string from a browse's table of columns: each column
+// resizable with a right border and its data indented by 2, its header
+// aligned as given (centred headers without indent), colours where asked.
+//   ListFormatText({{"Ingreso", 40, 'R', "@d6.", 'C'}, {"Nombre", 80, 'L', "@s20"}}, {{1, 2, "Fecha de"}})
+//   == "[40R(2)|M~Ingreso~C(0)@d6.@80L(2)|M~Nombre~@s20@](120)|M~Fecha de~"
+struct ListColumnSpec {
+  const char* header;
+  int width;
+  char align;
+  const char* picture;
+  char header_align = 'L';
+  bool colors = false;
+};
+// A heading over columns `first` to `last` (1-based); a width of 0 spans theirs.
+struct ListGroupSpec {
+  int first, last;
+  const char* header;
+  int width = 0;
+};
+std::string ListFormatText(const std::vector<ListColumnSpec>& columns, const std::vector<ListGroupSpec>& groups);
+
 }  // namespace kper::ui

@@ -180,6 +180,20 @@ int Window::AddDropList(const std::string& name, UseVar use, const std::string& 
   return f;
 }
 
+int Window::AddPromptedEntry(const std::string& name, const std::string& prompt, UseVar use,
+                             const std::string& picture, int parent, int width) {
+  AddPrompt(name + ":PROMPT", prompt, parent);
+  int f = AddEntry(name, std::move(use), picture, parent);
+  if (width) (*this)[f].width = width;
+  return f;
+}
+
+int Window::AddPromptedDropList(const std::string& name, const std::string& prompt, UseVar use,
+                                const std::string& choices, int parent) {
+  AddPrompt(name + ":PROMPT", prompt, parent);
+  return AddDropList(name, std::move(use), choices, parent);
+}
+
 int Window::AddCheck(const std::string& name, const std::string& text, UseVar use, const std::string& true_value,
                      const std::string& false_value, int parent) {
   int f = Add(ControlKind::kCheck, name, text, parent);

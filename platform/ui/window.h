@@ -141,6 +141,14 @@ class Window {
                const std::string& false_value = "0", int parent = 0);
   int AddOption(const std::string& name, const std::string& text, UseVar use, int parent = 0);
   int AddRadio(const std::string& name, const std::string& text, const std::string& value, int option);
+  // An entry, or a drop list, with its prompt before it, named after it
+  // ("?EMP:APELLIDO:PROMPT"); `width` (characters, 0: the picture's) limits
+  // what the clerk types where the picture alone would let a number outgrow
+  // its field. Answers the entry's number.
+  int AddPromptedEntry(const std::string& name, const std::string& prompt, UseVar use, const std::string& picture,
+                       int parent = 0, int width = 0);
+  int AddPromptedDropList(const std::string& name, const std::string& prompt, UseVar use, const std::string& choices,
+                          int parent = 0);
   int AddButton(const std::string& name, const std::string& text, const std::string& icon = "", int parent = 0);
   int AddGroup(const std::string& name, const std::string& text, int parent = 0);
   int AddSheet(const std::string& name, int parent = 0);

@@ -10,6 +10,23 @@
 namespace kper::ui {
 namespace {
 
+TEST(ListFormat, TextFromAColumnTableParsesBackToIt) {
+  std::string text = ListFormatText({{"Ingreso", 40, 'R', "@d6.", 'C'}, {"Nombre", 80, 'L', "@s20"},
+                                     {"Original", 60, 'L', "@s20", 'L', true}, {"Consecutivo", 56, 'R', "@n-14", 'L'}},
+                                    {{1, 2, "Fecha de"}, {3, 4, "Otros", 99}});
+  EXPECT_EQ(text,
+            "[40R(2)|M~Ingreso~C(0)@d6.@80L(2)|M~Nombre~@s20@](120)|M~Fecha de~"
+            "[60L(2)|M*~Original~@s20@56R(2)|M~Consecutivo~L(2)@n-14@](99)|M~Otros~");
+  std::string error;
+  auto f = ListFormat::Parse(text, &error);
+  ASSERT_TRUE(f) << error;
+  ASSERT_EQ(f->columns.size(), 4u);
+  EXPECT_EQ(f->columns[3].header_align, 'L');
+  EXPECT_TRUE(f->columns[2].colors);
+  ASSERT_EQ(f->groups.size(), 2u);
+  EXPECT_EQ(f->groups[1].width, 99);
+}
+
 TEST(ListFormat, ParsesColumnsGroupsAndFlags) {
   std::string error;
   auto f = ListFormat::Parse(

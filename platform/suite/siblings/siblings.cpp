@@ -21,6 +21,7 @@
 #include "platform/suite/tables/agreements.h"
 #include "platform/suite/tables/aso.h"
 #include "platform/suite/tables/catalogs.h"
+#include "platform/suite/tables/cpr.h"
 #include "platform/suite/tables/cdt.h"
 #include "platform/suite/tables/documents.h"
 #include "platform/suite/tables/emp.h"
@@ -430,6 +431,23 @@ void RegisterRelationLookups() {
                            "", {}, true});
 }
 
+// The retirement history's own catalogues: the payroll periods of the
+// payroll type and class the caller primed, opened on the year it primed; and
+// the employee list under the name that form calls it by (one window, two names).
+void RegisterRetirementHistoryWindows() {
+  AddLookup("PGO:SLCCPRN", {"Periodos de Nómina", "CPR",
+                            {{"Año", "ANO", "@s4"}, {"Mes", "MES", "@s2"}, {"Periodo", "PERIODO", "@s2"},
+                             {"Desde", "F_INICIAL", "@d6."}, {"Hasta", "F_FINAL", "@d6."}},
+                            "CPRLLAVE", {"TIPO_NOM", "CLASE_NOM"}, "", {}, true});
+  WindowRegistry& r = Windows();
+  SiblingWindow employees;
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    employees = r.windows.at(Key("TB2:SLCA_EMP"));
+  }
+  AddWindow("TB2:SLCEMP", employees);
+}
+
 void RegisterSuiteWindows() {
   // Organisational structure: the caller primes the level (and, per company,
   // the company) in the buffer; the list shows that level's values.
@@ -587,6 +605,7 @@ void RegisterSuiteWindows() {
   RegisterFamilyLookups();
   RegisterRetirementLookups();
   RegisterRelationLookups();
+  RegisterRetirementHistoryWindows();
 }
 
 void EnsureSuiteWindows() {

@@ -38,3 +38,7 @@
 #include "platform/suite/tables/nvs.h"
 #include "platform/suite/tables/multiple_relations.h"
 #include "platform/suite/tables/templates.h"
+// The retirement history and the catalogues only it reads.
+#include "platform/suite/tables/meft.h"
+#include "platform/suite/tables/cpr.h"
+#include "platform/suite/tables/dtrv.h"
