@@ -269,8 +269,12 @@ class Summary : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    // Repetitions (--benchmark_repetitions) each report a run: the fastest stands.
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+      auto [it, added] = times_.emplace(r.run_name.function_name, r.GetAdjustedRealTime());
+      if (!added) it->second = std::min(it->second, r.GetAdjustedRealTime());
+    }
   }
   void Print() const {
     std::printf("\nthe browse (ours) against one raw ODBC statement reading the same 20 rows; µs per operation\n");
@@ -279,11 +283,17 @@ class Summary : public benchmark::ConsoleReporter {
       if (name.size() < 5 || name.substr(name.size() - 5) != "/ours") continue;
       std::string base = name.substr(0, name.size() - 5);
       auto raw = times_.find(base + "/raw");
+      // "postgres/100000/first/1": the database, its employees, the operation.
+      std::size_t a = base.find('/'), b = base.find('/', a + 1);
+      const std::string database = base.substr(0, a), operation = "browse " + base.substr(b + 1);
+      const long rows = std::atol(base.substr(a + 1, b - a - 1).c_str());
       if (raw == times_.end()) {
         std::printf("%-28s %12.1f %12s %8s\n", base.c_str(), t, "-", "-");
+        TableLine(database, rows, operation, t, -1, "-");
         continue;
       }
-      std::printf("%-28s %12.1f %12.1f %7.1fx\n", base.c_str(), t, raw->second, t / raw->second);
+      std::printf("%-28s %12.1f %12.1f %7.2fx\n", base.c_str(), t, raw->second, t / raw->second);
+      TableLine(database, rows, operation, t, raw->second, operation == "browse search" ? "<= 2x" : "<= 1.2x");
     }
   }
 
@@ -296,24 +306,13 @@ class Summary : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   using namespace kper::bench;
-  std::string sqlite_dir = "/tmp/kper-bench";
-  std::string pg;
-  long rows = 100000;
+  Places places;
   std::vector<char*> rest{argv[0]};
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a.rfind("--sqlite-dir=", 0) == 0)
-      sqlite_dir = a.substr(13);
-    else if (a.rfind("--pg=", 0) == 0)
-      pg = a.substr(5);
-    else if (a.rfind("--rows=", 0) == 0)
-      rows = std::atol(a.substr(7).c_str());
-    else if (a == "--no-sqlite")
-      sqlite_dir.clear();
-    else
-      rest.push_back(argv[i]);
-  }
-  if (rows <= 0) Die("--rows takes a positive number");
+  for (int i = 1; i < argc; ++i)
+    if (!TakePlaceArgument(argv[i], places)) rest.push_back(argv[i]);
+  const std::string& sqlite_dir = places.sqlite_dir;
+  const std::string& pg = places.pg;
+  const long rows = places.rows;
   int rest_argc = static_cast<int>(rest.size());
   benchmark::Initialize(&rest_argc, rest.data());
   // The browse's settings file and trace go to a folder of their own.

@@ -24,7 +24,7 @@ struct AdditionalPeriods {
 };
 
 std::string Digits(long value, int width) {
-  char buffer[16];
+  char buffer[24];  // room for any long, so the optimiser sees no truncation
   std::snprintf(buffer, sizeof buffer, "%0*ld", width, value);
   return buffer;
 }

@@ -201,6 +201,7 @@ std::vector<BrowseClass::Row> BrowseClass::Gather(const std::function<int(std::v
     }
     // Backward reads come in order; the nearest row is the last one.
     if (backward) std::reverse(batch.begin(), batch.end());
+    BeforeValidateRecords(batch);
     bool stop = false;
     for (auto& vr : batch) {
       view_->Load(vr);
