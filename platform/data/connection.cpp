@@ -424,6 +424,9 @@ long Statement::RowCount() {
 }
 
 Value Statement::Get(int column, Value::Type hint) {
+  // A bound column is in the row buffer already (the driver would refuse to read it again).
+  if (impl_->bound && column >= 1 && static_cast<std::size_t>(column) <= impl_->columns.size())
+    return ValueOf(BoundCell(column));
   SQLUSMALLINT col = static_cast<SQLUSMALLINT>(column);
   SQLLEN ind = 0;
   switch (hint) {

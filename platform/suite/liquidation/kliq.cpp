@@ -67,16 +67,13 @@ std::string Trim(const std::string& s) {
 // Reads into `table` the first row of "SELECT its columns FROM it WHERE ...";
 // false, with the buffer cleared, when there is none or the database refused.
 bool LoadFirst(TableBuffer& table, const std::string& where_and_order, std::vector<Value> params) {
-  Statement st(table.connection());
   std::string sql = "SELECT " + table.ColumnList("") + " FROM " + table.info().sql_name + " WHERE " + where_and_order;
-  if (st.Run(sql, std::move(params)) && st.Fetch()) {
-    table.Clear();
-    table.LoadRow(st, 1);
-    st.CloseCursor();
-    return true;
-  }
+  Statement& st = table.connection().Cached(sql);
+  bool found = st.RunOnce(sql, std::move(params)) && st.Fetch();
   table.Clear();
-  return false;
+  if (found) table.LoadRow(st, 1);
+  st.CloseCursor();
+  return found;
 }
 
 // A table label as it may stand in statement text: letters, digits and "_".
