@@ -191,6 +191,7 @@ TEST_F(AcceptTest, TheRetiredEmployeesBufferNeverChanges) {
   d.In(kForm)
       .Type("?MEFT:JEFE_INMEDIATO", "0002")
       .Type("?MEFT:TP_CONTR", "INDF")
+      .Expect("?MEFT:DIAS_PRUEBA", "60")  // computed again for the contract type
       .Type("?MEFT:CNSHSL", "1")
       .Type("?MEFT:JEFE_INMEDIATO", "9999");
   d.In("Empleados").ChooseRow("?Browse:1", 1).Press("?Select");  // ALBA comes first
@@ -263,6 +264,17 @@ TEST_F(AcceptTest, DatesOnAnInsertFollowEachOtherAndTheSeniorityControlRefusesTh
   }
 }
 
+TEST_F(AcceptTest, ABirthDateBelowTheAgeLimitIsOnlyWarned) {
+  Parameter("Kper:CtrolEdadInf", "18");
+  const std::string young = Shown(TODAY() - 17 * 365);
+  ScriptedDisplay d;
+  d.In(kForm).Type("?MEFT:F_NACE", young);
+  d.AnswerMessage(ui::kButtonOk, "Favor revisar fecha de nacimiento");
+  d.In(kForm).Expect("?MEFT:F_NACE", young).Press("?Cancel");
+  Insert();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
 TEST_F(AcceptTest, OnAChangeTheDatesAreNeitherComparedNorCopied) {
   Parameter("Kper:MnjCtrol_Ant", "N");
   ScriptedDisplay d;
@@ -272,6 +284,18 @@ TEST_F(AcceptTest, OnAChangeTheDatesAreNeitherComparedNorCopied) {
       .Press("?Cancel");
   Change();
   EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
+// A form opened for viewing opens no lookup and its OK only closes it.
+TEST_F(AcceptTest, AViewOpensNoLookupAndOkClosesIt) {
+  AddRow("0001", DATE(1, 1, 2021));
+  ScriptedDisplay d;
+  d.In(kForm).Press("?CallLookup:7").Press("?CallLookup:23").Press("?OK");
+  GLOBALREQUEST = kViewRecord;
+  KPER_FRMMEFT_EMR();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+  EXPECT_TRUE(d.messages().empty());
 }
 
 // ---- banks
