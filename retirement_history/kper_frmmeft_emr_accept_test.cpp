@@ -195,8 +195,10 @@ TEST_F(AcceptTest, TheRetiredEmployeesBufferNeverChanges) {
       .Type("?MEFT:CNSHSL", "1")
       .Type("?MEFT:JEFE_INMEDIATO", "9999");
   d.In("Empleados").ChooseRow("?Browse:1", 1).Press("?Select");  // ALBA comes first
+  d.In(kForm).Expect("?MEFT:JEFE_INMEDIATO", "0002").Press("?CallLookup:12");
+  d.In("Hístoria Salarial").ChooseRow("?Browse:1", 1).Press("?Select");
   d.In(kForm)
-      .Expect("?MEFT:JEFE_INMEDIATO", "0002")
+      .Expect("?MEFT:CNSHSL", "1")
       .Check([&employee](ui::Window&) { EXPECT_EQ(EMP.Image(), employee); })
       .Press("?Cancel");
   Insert();
