@@ -10,7 +10,11 @@
 //   salary open   the employee's salary history from its call to its list shown
 //
 // Each run changes the employee's telephone, so every save writes. The table
-// gives the median and the fastest of the runs, against the goals.
+// gives the median and the fastest of the runs, against the goals. A save
+// commits twice (the form's transaction, then the third party the browse's
+// post-update sequence rewrites), each a synchronous write of the disk: run it
+// also on a folder in memory (--sqlite-dir=/dev/shm/..., --sqlite-name=) to
+// tell the program's share from the disk's.
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,8 +124,8 @@ void Print(const std::string& kind, long rows, const Times& t) {
     const char* goal;
   };
   const Line lines[] = {{"browse open", &t.browse, "-"},
-                        {"form open", &t.form, kind == "sqlite" ? "<= 10 ms" : "-"},
-                        {"save", &t.save, kind == "sqlite" ? "<= 10 ms" : "-"},
+                        {"form open", &t.form, kind.rfind("sqlite", 0) == 0 ? "<= 10 ms" : "-"},
+                        {"save", &t.save, kind.rfind("sqlite", 0) == 0 ? "<= 10 ms" : "-"},
                         {"salary browse open", &t.salary, "-"}};
   for (const Line& l : lines) {
     std::printf("%-9s %8ld  %-20s %10.2f %10.2f  %s\n", kind.c_str(), rows, l.name, Median(*l.v), Min(*l.v), l.goal);
@@ -137,9 +141,14 @@ int main(int argc, char** argv) {
   using namespace kper::bench;
   Places places;
   int runs = 15;
+  std::string sqlite_name = "sqlite";  // --sqlite-name=: how the table names this SQLite folder's runs
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (TakePlaceArgument(a, places)) continue;
+    if (a.rfind("--sqlite-name=", 0) == 0) {
+      sqlite_name = a.substr(14);
+      continue;
+    }
     if (a.rfind("--runs=", 0) != 0 || (runs = std::atoi(a.substr(7).c_str())) <= 0) Die("unknown argument " + a);
   }
   const std::string& sqlite_dir = places.sqlite_dir;
@@ -167,7 +176,7 @@ int main(int argc, char** argv) {
     RunOnce(t, 0);  // warms the caches a clerk's first minutes warm
     t = Times();
     for (int i = 1; i <= runs; ++i) RunOnce(t, i);
-    results[kind] = t;
+    results[kind == "sqlite" ? sqlite_name : kind] = t;
     c.Close();
   };
   if (!sqlite_dir.empty()) run("sqlite");

@@ -385,6 +385,21 @@ void Window::Select(int feq) {
   Touch();
 }
 
+namespace {
+
+// The entry of a drop list that shows a value.
+std::string DropListText(const Control& c, const std::string& v) {
+  for (const auto& ch : c.choices)
+    if (CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(v)) == 0) return ch.text;
+  // An entry stored cut to a narrower field ("Masculino" kept as "M") still shows as that entry.
+  if (std::size_t width = c.use.capacity(); width > 0 && !CLIP(v).empty())
+    for (const auto& ch : c.choices)
+      if (CompareText(Utf8ToCp1252(Cut(ch.value, width)), Utf8ToCp1252(v)) == 0) return ch.text;
+  return CLIP(v);
+}
+
+}  // namespace
+
 std::string Window::Formatted(const Control& c) const {
   switch (c.kind) {
     case ControlKind::kEntry:
@@ -415,13 +430,13 @@ std::string Window::Formatted(const Control& c) const {
     }
     case ControlKind::kDropList: {
       std::string v = c.use.Text();
-      for (const auto& ch : c.choices)
-        if (CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(v)) == 0) return ch.text;
-      // An entry stored cut to a narrower field ("Masculino" kept as "M") still shows as that entry.
-      if (std::size_t width = c.use.capacity(); width > 0 && !CLIP(v).empty())
-        for (const auto& ch : c.choices)
-          if (CompareText(Utf8ToCp1252(Cut(ch.value, width)), Utf8ToCp1252(v)) == 0) return ch.text;
-      return CLIP(v);
+      Control::Shown& last = c.shown;
+      if (last.valid && last.text == v && last.choices == c.choices) return last.formatted;
+      last.formatted = DropListText(c, v);
+      last.text = std::move(v);
+      last.choices = c.choices;
+      last.valid = true;
+      return last.formatted;
     }
     case ControlKind::kCheck:
       return CompareText(Utf8ToCp1252(c.use.Text()), Utf8ToCp1252(c.value)) == 0 ? "1" : "0";

@@ -43,6 +43,7 @@ const char* ControlKindName(ControlKind k);
 struct Choice {
   std::string text;   // shown
   std::string value;  // stored
+  bool operator==(const Choice&) const = default;
 };
 
 struct CellColors {
@@ -82,6 +83,7 @@ struct Control {
     std::string text;
     double number = 0;
     Picture picture;
+    std::vector<Choice> choices;  // a drop list's
     std::string formatted;
   };
   mutable Shown shown;
