@@ -420,7 +420,8 @@ std::vector<Value> TableBuffer::KeyValues(int key) const {
 }
 
 void TableBuffer::RememberRow() {
-  read_image_ = Image();
+  // Into the room the last row left, so that reading a row allocates nothing.
+  read_image_.assign(reinterpret_cast<const char*>(record_), info_.record_size);
   read_nulls_ = nulls_;
   have_read_ = info_.unique_key >= 0;
 }
