@@ -10,8 +10,10 @@
 namespace kper {
 
 void AddNoveltyFormHeader(ui::Window& w) {
+  w.AddPrompt("?PeriodPrompt", "Período :");
   w.AddString("?GLO:ANO", GLO.ANO, "@s4");
   w.AddString("?GLO:MES", GLO.MES, "@s2");
+  w.AddPrompt("?EmployeePrompt", "Empleado :");
   w.AddString("?EMP:EMPLEADO", EMP.EMPLEADO, "@s20");
   w.AddString("?EMP:APELLIDO", EMP.APELLIDO, "@s25");
   w.AddString("?EMP:NOMBRE", EMP.NOMBRE, "@s25");

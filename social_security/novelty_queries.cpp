@@ -185,9 +185,9 @@ class NoveltyQuery : public ProcedureFrame {
       case Query::kSpecific:
         return ui::ListFormatText({{"Novedad", 40, 'L', "@s4"},
                                    {"Descripción", 80, 'L', "@s20"},
-                                   {"Fecha de Iniciación", 56, 'L', "@d6."},
-                                   {"Numero de Dias", 40, 'R', "@n3"},
-                                   {"Salario de la Novedad", 60, 'R', "@n13.2"},
+                                   {"Fecha de Iniciación", 80, 'L', "@d6."},
+                                   {"Numero de Dias", 64, 'R', "@n3"},
+                                   {"Salario de la Novedad", 88, 'R', "@n13.2"},
                                    {"Valor", 60, 'R', "@n13.2"}},
                                   {});
       case Query::kEnrolment:

@@ -59,11 +59,11 @@ class SlcEsv : public ProcedureFrame {
     }
     browse_ = w.AddList("?Browse:1",
                         ui::ListFormatText({{"Administradora", 40, 'L', "@s2"},
-                                            {"Descripción", 120, 'L', "@s30"},
+                                            {"Descripción", 100, 'L', "@s30"},
                                             {"Sucursal", 52, 'L', "@s12"},
-                                            {"Nombre", 120, 'L', "@s30"},
+                                            {"Nombre", 100, 'L', "@s30"},
                                             {"Servicio", 36, 'L', "@s2"},
-                                            {"Descripción", 120, 'L', "@s30"},
+                                            {"Descripción", 100, 'L', "@s30"},
                                             {"Banco", 28, 'L', "@s2"},
                                             {"Sucursal Bancaria", 40, 'L', "@s2"},
                                             {"Cuenta Banco", 64, 'L', "@s15"},
@@ -129,7 +129,7 @@ class SlcNps : public ProcedureFrame {
     browse_ = w.AddList("?Browse:1",
                         ui::ListFormatText({{"Novedad", 36, 'L', "@s3"},
                                             {"Descripción", 104, 'L', "@s25"},
-                                            {"Columna Medio Maganetico", 40, 'R', "@n2"}},
+                                            {"Columna Medio Maganetico", 100, 'R', "@n2"}},
                                            {}),
                         nullptr, tab);
     select_ = w.AddButton("?Select:2", "&Seleccionar", "select.ico");

@@ -26,10 +26,15 @@ class FrmNvses : public NoveltyForm {
     AddNoveltyFormHeader(w);
     int sheet = w.AddSheet("?CurrentTab");
     int tab = w.AddTab("?Tab:1", "General", sheet);
+    // The affiliation and the salary are only shown.
+    w.AddPrompt("?NVS:EMP_SS:PROMPT", "Entidad Administradora :", tab);
     w.AddString("?NVS:EMP_SS", NVS.EMP_SS, "@s2", tab);
+    w.AddPrompt("?NVS:SUCURSAL:PROMPT", "Sucursal :", tab);
     w.AddString("?NVS:SUCURSAL", NVS.SUCURSAL, "@s12", tab);
+    w.AddPrompt("?NVS:SERVICIO:PROMPT", "Servicio :", tab);
     w.AddString("?NVS:SERVICIO", NVS.SERVICIO, "@s2", tab);
     w.AddPromptedEntry("?NVS:CODIGO_CT", "Centro de Trabajo :", NVS.CODIGO_CT, "@s9", tab);
+    w.AddPrompt("?NVS:SALARIO:PROMPT", "Salario de la Novedad :", tab);
     w.AddString("?NVS:SALARIO", NVS.SALARIO, "@n13.2", tab);
     code_ = w.AddPromptedEntry("?NVS:COD_NOVEDAD", "Novedad :", NVS.COD_NOVEDAD, "@s3", tab);
     w[code_].tip = "Código de la Novedad";
