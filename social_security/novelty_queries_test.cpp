@@ -416,5 +416,71 @@ TEST_F(NoveltyQueryTest, AnUnchangedChangeLogsNothingADeleteAlwaysLogs) {
   EXPECT_TRUE(AuditPairIs("NVS", kDeleteRecord, stored, stored));
 }
 
+// The administrator select orders by the tab chosen and its locator moves to
+// the first row at or after the code typed; without the select request it
+// offers no "&Seleccionar".
+TEST_F(NoveltyQueryTest, TheAdministratorSelectOrdersByItsTabs) {
+  ScriptedDisplay d;
+  d.In(kCombinations)
+      .ExpectState("?Select:2", "hidden")
+      .Check([](ui::Window& w) { EXPECT_EQ(Column(w, 1), (std::vector<std::string>{"01", "01", "02", "07", "07"})); })
+      .Type("?ESV:EMP_SS", "03")
+      .Check([](ui::Window& w) {
+        const ui::Control& list = *w.Find("?Browse:1");
+        EXPECT_EQ(CLIP(ui::FormatCell(list, static_cast<std::size_t>(list.selection - 1), 1)), "07");
+      })
+      .ChooseTab("?Tab:3")
+      .Check([](ui::Window& w) { EXPECT_EQ(Column(w, 3), (std::vector<std::string>{"05", "05", "11", "11", "11"})); })
+      .ChooseTab("?Tab:2")
+      .Check([](ui::Window& w) { EXPECT_EQ(Column(w, 5), (std::vector<std::string>{"01", "01", "02", "03", "03"})); })
+      .Press("?Close");
+  XPER_SLCESV();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+}
+
+// The code select lists the codes of the service in SER with their
+// descriptions; a choice leaves NPS and SNV in the buffers.
+TEST_F(NoveltyQueryTest, TheCodeSelectListsTheHeldServicesCodes) {
+  SER.Clear();
+  SER.SERVICIO = "03";
+  ScriptedDisplay d;
+  d.In(kCodes)
+      .Check([](ui::Window& w) {
+        EXPECT_EQ(Column(w, 1), (std::vector<std::string>{"ING", "RET", "VCT", "VSP"}));
+        EXPECT_EQ(Column(w, 2), (std::vector<std::string>{"Ingreso", "", "", "Variación de salario"}));
+      })
+      .ChooseRow("?Browse:1", 4)
+      .Press("?Select:2");
+  GLOBALREQUEST = kSelectRecord;
+  XPER_SLCNPS();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
+  EXPECT_EQ(NPS.SERVICIO.str() + " " + NPS.COD_NOVEDAD.str() + " " + SNV.DESCRIPCION.str(),
+            "03 VSP Variación de salario");
+}
+
+// A new specific novelty's code lookup lists its own service's codes, not
+// those of the service row the windows before left.
+TEST_F(NoveltyQueryTest, ANewSpecificNoveltysCodeLookupListsItsService) {
+  SER.Clear();
+  SER.SERVICIO = "03";
+  ScriptedDisplay d;
+  d.In(kSpecificForm).Type("?NVS:COD_NOVEDAD", "VCT");
+  d.In(kCodes)
+      .Check([](ui::Window& w) {
+        EXPECT_EQ(Column(w, 1), (std::vector<std::string>{"ING", "RET", "TAE", "TDE", "VSP"}));
+      })
+      .ChooseRow("?Browse:1", 5)
+      .Press("?Select:2");
+  d.In(kSpecificForm).Expect("?NVS:COD_NOVEDAD", "VSP").Type("?NVS:DIAS", "-2").Press("?OK");
+  NVS.Clear();
+  NVS.EMPLEADO = ESE.EMPLEADO;
+  GLOBALREQUEST = kInsertRecord;
+  XPER_FRMNVSES();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("NVS WHERE COD_NOVEDAD = 'VSP' AND SERVICIO = '01' AND DIAS = -2"), 1);
+}
+
 }  // namespace
 }  // namespace kper
