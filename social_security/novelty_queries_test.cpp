@@ -17,6 +17,7 @@
 #include "platform/ui/message.h"
 #include "platform/ui/scripted_display.h"
 #include "social_security/novelty_selects.h"
+#include "social_security/xper_brwese.h"
 #include "social_security/testing/novelty_fixture.h"
 #include "social_security/xper_frmnvses.h"
 #include "social_security/xper_frmnvspe.h"
@@ -480,6 +481,29 @@ TEST_F(NoveltyQueryTest, ANewSpecificNoveltysCodeLookupListsItsService) {
   XPER_FRMNVSES();
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(CountRows("NVS WHERE COD_NOVEDAD = 'VSP' AND SERVICIO = '01' AND DIAS = -2"), 1);
+}
+
+// From the affiliation browse's "Consultar Novedades " the clerk lists the
+// selected affiliation's novelties of the period and adds one.
+TEST_F(NoveltyQueryTest, FromTheAffiliationBrowseTheClerkAddsASpecificNovelty) {
+  StorePeriod("2025", "03");
+  ESE.Clear();
+  CAT.Clear();
+  ScriptedDisplay d;
+  d.In("Empleado por Entidad Administradora").ChooseRow("?Browse:1", 2).Press("?Button9");  // 02/11/02, pension
+  d.In(kChooser).Choose("?GLO:NV_AUT", "Especifica").Press("?Button2");
+  d.In(kSpecificQuery).Expect("?ESE:EMP_SS", "02").Press("?Insert");
+  d.In(kSpecificForm).Type("?NVS:COD_NOVEDAD", "TAE").Type("?NVS:DIAS", "15").Press("?OK");
+  d.In(kSpecificQuery).Check([](ui::Window& w) { EXPECT_EQ(Column(w, 1), std::vector<std::string>{"TAE"}); })
+      .Press("?Close");
+  d.In(kChooser).Press("?Cancel");
+  d.In("Empleado por Entidad Administradora").Press("?Close");
+  GLOBALREQUEST = kNoRequest;
+  XPER_BRWESE();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(CountRows("NVS WHERE ANO = '2025' AND MES = '03' AND EMP_SS = '02' AND SERVICIO = '02' AND "
+                      "EMPLEADO = '0001' AND COD_NOVEDAD = 'TAE' AND DIAS = 15"),
+            1);
 }
 
 }  // namespace
