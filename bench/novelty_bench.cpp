@@ -303,8 +303,12 @@ class Summary : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    // Repeated runs show only their aggregates: the median stands for them.
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+        times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
   }
   void Print() const {
     std::printf("\nthe queries (ours) against raw ODBC statements reading the same rows; µs per operation\n");
