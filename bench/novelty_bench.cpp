@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bench/bench_common.h"
+#include "bench/ratio_summary.h"
 #include "bench/raw_statement.h"
 #include "platform/classlib/globals.h"
 #include "platform/data/registry.h"
@@ -298,34 +299,6 @@ void Register(const std::string& kind, long rows, std::vector<Raw>& raws) {
   }
 }
 
-// The console output, then ours / raw for each operation.
-class Summary : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // Repeated runs show only their aggregates: the median stands for them.
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-        times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-  }
-  void Print() const {
-    std::printf("\nthe queries (ours) against raw ODBC statements reading the same rows; µs per operation\n");
-    std::printf("%-36s %12s %12s %8s\n", "operation", "ours µs", "raw µs", "ratio");
-    for (const auto& [name, t] : times_) {
-      if (name.size() < 5 || name.substr(name.size() - 5) != "/ours") continue;
-      std::string base = name.substr(0, name.size() - 5);
-      auto raw = times_.find(base + "/raw");
-      if (raw == times_.end()) continue;
-      std::printf("%-36s %12.1f %12.1f %7.1fx\n", base.c_str(), t, raw->second, t / raw->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 }  // namespace kper::bench
 
@@ -356,7 +329,7 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   kper::SetDataFolder(folder);
 
-  Summary reporter;
+  RatioSummary reporter("the queries (ours) against raw ODBC statements reading the same rows; µs per operation", 36);
   auto run = [&](const std::string& kind) {
     Connection& c = Connection::Main();
     if (kind == "sqlite")

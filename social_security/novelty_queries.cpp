@@ -18,6 +18,7 @@
 #include "platform/suite/tables/social_security.h"
 #include "platform/ui/list_format.h"
 #include "platform/ui/window.h"
+#include "social_security/novelty_common.h"
 #include "social_security/novelty_list.h"
 #include "social_security/xper_frmnvses.h"
 #include "social_security/xper_frmnvspe.h"
@@ -114,13 +115,7 @@ class NoveltyQuery : public ProcedureFrame {
  protected:
   // The list's key values, read once: the period and the affiliation.
   int AfterTablesOpen() override {
-    NVS.ANO = GLO.ANO;
-    NVS.MES = GLO.MES;
-    NVS.EMP_SS = ESE.EMP_SS;
-    NVS.SUCURSAL = ESE.SUCURSAL;
-    NVS.SERVICIO = ESE.SERVICIO;
-    NVS.DOCTO_IDENT = ESE.DOCTO_IDENT;
-    NVS.EMPLEADO = ESE.EMPLEADO;
+    FillNoveltyAffiliationPart();
     for (const char* name : kHeld) held_.push_back(NVS.GetValue(NvsField(name)));
     return 0;
   }
