@@ -25,6 +25,7 @@
 #include "platform/ui/message.h"
 #include "platform/ui/scripted_display.h"
 #include "social_security/testing/novelty_fixture.h"
+#include "register/xper_brwemp.h"
 #include "state_changes/state_change.h"
 
 namespace kper {
@@ -774,6 +775,49 @@ TEST_F(WnNovTest, AReentryThatFailsHalfWayLeavesTheEmployeeRetired) {
   RunStopped(d);
   EXPECT_TRUE(d.Done()) << d.Remaining();
   expect_untouched();
+}
+
+// From the employee browse: a clerk retires the employee, re-enters him
+// through the review and pensions him.
+TEST_F(WnNovTest, FromTheEmployeeBrowseAClerkRetiresReentersAndPensions) {
+  Parameter("Kper:MnjCtrolEMP", "S");
+  Parameter("KPER:GEN_NVSESE", "S");
+  AddAffiliation("01", "01", "11");
+  {
+    ScriptedDisplay d;
+    d.In("Empleados").ChooseRow("?BROWSE:1", 1).Press("?BUTTON7");
+    d.In(kWindow).Press("?Button2");
+    XPER_BRWEMP("");
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+  ReadEmployee();
+  EXPECT_EQ(A_EMP.ESTADO.str(), "R");
+  EXPECT_EQ(States(), "01:R ");
+  {
+    ScriptedDisplay d;
+    d.In("Empleados").ChooseRow("?BROWSE:1", 1).Press("?BUTTON7");
+    d.In(kWindow).Choose("?LOC:GENNVSRING", "1").Press("?Button1");
+    d.In(kReview).Press("?CLOSE");
+    d.In("Empleados").Press("?CLOSE");
+    XPER_BRWEMP("");
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+  ReadEmployee();
+  EXPECT_TRUE(A_EMP.ESTADO.IsBlank());
+  EXPECT_EQ(States(), "01:- ");
+  {
+    ScriptedDisplay d;
+    d.In("Empleados").ChooseRow("?BROWSE:1", 1).Press("?BUTTON7");
+    d.In(kWindow).ExpectState("?Button1", "hidden").Press("?Button3");
+    XPER_BRWEMP("");
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+  ReadEmployee();
+  EXPECT_EQ(A_EMP.F_JUBILADO, DATE(3, 20, 2025));
+  EXPECT_EQ(CountRows("NVS WHERE COD_NOVEDAD = 'RET'"), 1);
+  EXPECT_EQ(CountRows("NVS WHERE COD_NOVEDAD = 'ING'"), 1);
+  EXPECT_EQ(CountRows("EMR"), 1);
+  EXPECT_EQ(Log().size(), 6u);
 }
 
 }  // namespace
