@@ -3,7 +3,6 @@
 // novelty, the release of allotments and the end of the agreement rows.
 #include "state_changes/state_change.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,8 @@ namespace {
 constexpr std::size_t kEmployeeLogImage = 750;
 
 std::string TwoDigits(long n) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02ld", n);
-  return buffer;
+  std::string digits = std::to_string(n);
+  return digits.size() < 2 ? "0" + digits : digits;
 }
 
 }  // namespace

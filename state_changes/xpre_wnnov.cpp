@@ -65,23 +65,8 @@ class WnNov : public ProcedureFrame {
     w.AddPrompt("?EMP:TIPO_NOM:PROMPT", "Nomina :");
     w.AddString("?EMP:TIPO_NOM", EMP.TIPO_NOM, "@s4");
     w.AddString("?EMP:CLASE_NOM", EMP.CLASE_NOM, "@s4");
-    int salary = w.AddGroup("?Group1", "Salario ");
-    w.AddString("?HSL:SALARIO", HSL.SALARIO, "@n11", salary);
-    w.AddString("?HSL:F_AUMENTO", HSL.F_AUMENTO, "@d6.", salary);
     w.AddPrompt("?EMP:TP_CONTR:PROMPT", "Tipo Contrato :");
     w.AddString("?EMP:TP_CONTR", EMP.TP_CONTR, "@s4");
-    int withholding = w.AddGroup("?Group2", "Ret Fuente");
-    w.AddPrompt("?EMP:PROCEDIMTO:PROMPT", "Procedimiento ", withholding);
-    w.AddString("?EMP:PROCEDIMTO", EMP.PROCEDIMTO, "@s1", withholding);
-    w.AddPrompt("?EMP:PORC_RFTE:PROMPT", "% ", withholding);
-    w.AddString("?EMP:PORC_RFTE", EMP.PORC_RFTE, "@n6.2", withholding);
-    int structure = w.AddGroup("?Group3", "Estructura ");
-    w.AddPrompt("?EMP:DIVISION:PROMPT", "Divison :", structure);
-    w.AddString("?EMP:DIVISION", EMP.DIVISION, "@s20", structure);
-    w.AddPrompt("?EMP:CCOSTO:PROMPT", "Ccosto :", structure);
-    w.AddString("?EMP:CCOSTO", EMP.CCOSTO, "@s20", structure);
-    w.AddPrompt("?EMP:AREA:PROMPT", "Area : ", structure);
-    w.AddString("?EMP:AREA", EMP.AREA, "@s20", structure);
     w.AddText("?String1", "ANTES DE PROCEDER");
     w.AddText("?String2", "Revise datos del Empleado");
     reenter_ = w.AddButton("?Button1", "Reingresar");
@@ -106,6 +91,24 @@ class WnNov : public ProcedureFrame {
                              s_.GENNVSRING, "1", "0", parameters);
     int affiliations = w.AddTab("?Tab:2", "Seguridad Social", sheet);
     list_feq_ = w.AddList("?List", kListFormat, nullptr, affiliations);
+    w[list_feq_].items = 6;
+    // The employee's salary, withholding and structure, to review before proceeding.
+    int employee = w.AddTab("?Tab:3", "Empleado", sheet);
+    int salary = w.AddGroup("?Group1", "Salario ", employee);
+    w.AddString("?HSL:SALARIO", HSL.SALARIO, "@n11", salary);
+    w.AddString("?HSL:F_AUMENTO", HSL.F_AUMENTO, "@d6.", salary);
+    int withholding = w.AddGroup("?Group2", "Ret Fuente", employee);
+    w.AddPrompt("?EMP:PROCEDIMTO:PROMPT", "Procedimiento ", withholding);
+    w.AddString("?EMP:PROCEDIMTO", EMP.PROCEDIMTO, "@s1", withholding);
+    w.AddPrompt("?EMP:PORC_RFTE:PROMPT", "% ", withholding);
+    w.AddString("?EMP:PORC_RFTE", EMP.PORC_RFTE, "@n6.2", withholding);
+    int structure = w.AddGroup("?Group3", "Estructura ", employee);
+    w.AddPrompt("?EMP:DIVISION:PROMPT", "Divison :", structure);
+    w.AddString("?EMP:DIVISION", EMP.DIVISION, "@s20", structure);
+    w.AddPrompt("?EMP:CCOSTO:PROMPT", "Ccosto :", structure);
+    w.AddString("?EMP:CCOSTO", EMP.CCOSTO, "@s20", structure);
+    w.AddPrompt("?EMP:AREA:PROMPT", "Area : ", structure);
+    w.AddString("?EMP:AREA", EMP.AREA, "@s20", structure);
     CancelButton = w.AddButton("?Close", "Salir");
 
     SecurityName = "Xpre:WnNov";
