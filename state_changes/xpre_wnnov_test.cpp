@@ -777,6 +777,63 @@ TEST_F(WnNovTest, AReentryThatFailsHalfWayLeavesTheEmployeeRetired) {
   expect_untouched();
 }
 
+// The statements the window and its actions send, each on one employee and
+// served by an index of his table.
+TEST_F(WnNovTest, TheStatementsOnOneEmployeeAreServedByAnIndex) {
+  data::Connection& c = data::Connection::Main();
+  const bool pg = c.dialect() == data::Dialect::kPostgreSQL;
+  if (pg) Exec("SET enable_seqscan = off");
+  AddLiquidation(1, DATE(2, 28, 2025), "1");
+  AddLiquidation(2, DATE(3, 1, 2025), "1");
+  GIN.TIPO_PLANILLA = "I";  // as the window leaves it
+  AddAffiliation("01", "01", "11");
+  Retired();
+  Date when;
+  ASSERT_TRUE(ValidarLQE("S", when));
+  const std::string validation = LQE.LastStatement();
+  FindRetirementLiquidation();
+  const std::string liquidation = LQE.LastStatement();
+  StateChange s;
+  s.mnj_ctrol_emp = "N";
+  s.mnj_ctrol_ecnc = "N";
+  s.borrar_ine = s.borrar_ape = s.borrar_empv = "S";
+  s.GEN_NVSESE = "S";
+  {
+    ScriptedDisplay d;
+    ReenterEmployee(s);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+  std::vector<std::pair<const char*, std::string>> statements = {
+      {"the liquidations not authorised", validation}, {"the liquidations", liquidation},
+      {"the associations", ASE.LastStatement()},        {"the incapacities", INE.LastStatement()},
+      {"the absences", APE.LastStatement()},            {"the agreement rows deleted", EMPV.LastStatement()}};
+  {
+    ScriptedDisplay d;
+    Current();
+    RetireEmployee(s);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+  }
+  statements.push_back({"the allotments", DTE.LastStatement()});
+  statements.push_back({"the agreement rows closed", EMPV.LastStatement()});
+  EXPECT_EQ(States(), "01:R ");
+  for (const auto& [what, sql] : statements) {
+    SCOPED_TRACE(what);
+    ASSERT_NE(sql.find("EMPLEADO = '0001'"), std::string::npos) << sql;
+    data::Statement st(c);
+    ASSERT_TRUE(st.Run((pg ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + sql)) << sql << st.error().message;
+    std::string plan;
+    while (st.Fetch()) plan += st.Get(pg ? 1 : 4, data::Value::Type::kText).s + "\n";
+    if (pg) {
+      EXPECT_NE(plan.find("Index"), std::string::npos) << sql << "\n" << plan;
+      EXPECT_EQ(plan.find("Seq Scan"), std::string::npos) << sql << "\n" << plan;
+    } else {
+      EXPECT_NE(plan.find("SEARCH"), std::string::npos) << sql << "\n" << plan;
+      EXPECT_EQ(plan.find("SCAN"), std::string::npos) << sql << "\n" << plan;
+    }
+  }
+  if (pg) Exec("RESET enable_seqscan");
+}
+
 // From the employee browse: a clerk retires the employee, re-enters him
 // through the review and pensions him.
 TEST_F(WnNovTest, FromTheEmployeeBrowseAClerkRetiresReentersAndPensions) {
