@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -238,8 +239,9 @@ int main(int argc, char** argv) {
       if (!GenerateEmployees(EMP, rows, &error)) Die("postgres: " + error);
     }
     Prepare(kind);
-    RawStatement raw;
-    raw.Prepare(c, EMP_Table::Info(),
+    // Freed before its connection closes.
+    auto raw = std::make_unique<RawStatement>();
+    raw->Prepare(c, EMP_Table::Info(),
                 "SELECT " + EMP.ColumnList("") + " FROM EMP WHERE EMPLEADO = '" + EmployeeCode(kEmployee) + "'",
                 0, 1);
     const std::string p = kind + "/" + std::to_string(rows) + "/";
@@ -250,11 +252,12 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMicrosecond)
           ->UseManualTime()
           ->Iterations(50);
-    benchmark::RegisterBenchmark((p + "raw keyed read").c_str(), [&raw](benchmark::State& s) { Raw(s, &raw); })
+    benchmark::RegisterBenchmark((p + "raw keyed read").c_str(), [r = raw.get()](benchmark::State& s) { Raw(s, r); })
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime()
         ->Iterations(500);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    raw.reset();
     c.Close();
   };
   if (!sqlite_dir.empty()) run("sqlite");
