@@ -335,6 +335,27 @@ TEST_F(WnNovTest, ANoveltyDateOutsideThePeriodChangesNothing) {
   ExpectNothingRetired();
 }
 
+// With the seniority control on ("s" of the per-user key counts), a retired
+// employee's novelty date may not lie before today: refused on accept and by
+// the re-entry alike.
+TEST_F(WnNovTest, TheSeniorityControlRefusesAPastDateForARetiredEmployee) {
+  Parameter("Kper:MnjCtrol_Ant", "S");
+  Parameter("Kper:Ctrol_AntADMIN", "s");
+  AddAffiliation("01", "01", "11", "R");
+  Retired();
+  ScriptedDisplay d;
+  d.In(kWindow).Type("?Mem:F_d", "21.03.2025");
+  d.AnswerMessage(ui::kButtonOk, "Fecha de antiguedad no puede ser anterior a la fecha Actual");
+  d.In(kWindow).Press("?Button1");
+  d.AnswerMessage(ui::kButtonOk, "Fecha de antiguedad no puede ser anterior a la fecha Actual");
+  Run();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(d.messages()[0].caption, "Revise0");
+  ReadEmployee();
+  EXPECT_EQ(A_EMP.ESTADO.str(), "R");
+  EXPECT_EQ(States(), "01:R ");
+}
+
 // ---- the retirement
 
 TEST_F(WnNovTest, RetirementRetiresTheAffiliationsAndCarriesEveryRecord) {
@@ -356,7 +377,12 @@ TEST_F(WnNovTest, RetirementRetiresTheAffiliationsAndCarriesEveryRecord) {
   EXPECT_EQ(EMR.F_RETIRO, DATE(3, 20, 2025));
   EXPECT_EQ(EMR.SALARIO, 1500000);
   EXPECT_NE(EMR.Next(), 0);
-  EXPECT_EQ(CountRows("EMPV WHERE CONVENIO = 'CONV1' AND ESTADO = 'R'"), 1);
+  EMPV.Clear();
+  EMPV.EMPLEADO = "0001";
+  EMPV.CONVENIO = "CONV1";
+  ASSERT_EQ(EMPV.TryFetch(EMPV.EMPVLLAVE), 0);
+  EXPECT_EQ(EMPV.ESTADO.str(), "R");
+  EXPECT_EQ(EMPV.F_FIN, DATE(3, 20, 2025));
   EXPECT_EQ(CountRows("EMPV WHERE CONVENIO = 'CONV2' AND ESTADO = 'X' AND F_FIN IS NULL"), 1);
   EXPECT_EQ(CountRows("DTE"), 0);  // "KPER:BorrarDTE" S by default
   auto log = Log();
