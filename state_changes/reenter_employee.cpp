@@ -108,29 +108,30 @@ int DeleteRowsOf(data::TableBuffer& table, const std::string& between) {
   return 0;
 }
 
-int ReentryIncapacities() {
+// Every row of the employee in `table` dated (`date`) before the novelty
+// date, changed by `change` and written; the others are left alone.
+template <typename Dated, typename Change>
+int ChangeRowsBefore(data::TableBuffer& table, Dated date, Change change) {
   std::vector<data::BufferSnapshot> rows;
-  if (int rc = RowsOf(INE, "SELECT * FROM INE " + Of(INE), "  ", rows)) return rc;
+  if (int rc = RowsOf(table, "SELECT * FROM " + table.info().sql_name + " " + Of(table), "  ", rows)) return rc;
   for (const data::BufferSnapshot& row : rows) {
-    INE.Restore(row);
-    if (INE.FECHA >= MEM.F_D) continue;
-    INE.ESTADO = "3";
-    INE.VALOR = 99999999;
-    if (INE.TryUpdate() != 0) return TellFailedWrite(INE);
+    table.Restore(row);
+    if (date() >= MEM.F_D) continue;
+    change();
+    if (table.TryUpdate() != 0) return TellFailedWrite(table);
   }
   return 0;
 }
 
+int ReentryIncapacities() {
+  return ChangeRowsBefore(INE, [] { return INE.FECHA; }, [] {
+    INE.ESTADO = "3";
+    INE.VALOR = 99999999;
+  });
+}
+
 int ReentryAbsences() {
-  std::vector<data::BufferSnapshot> rows;
-  if (int rc = RowsOf(APE, "SELECT * FROM APE " + Of(APE), "  ", rows)) return rc;
-  for (const data::BufferSnapshot& row : rows) {
-    APE.Restore(row);
-    if (APE.FECHA >= MEM.F_D) continue;
-    APE.VALOR_APLICADO = APE.VALOR;
-    if (APE.TryUpdate() != 0) return TellFailedWrite(APE);
-  }
-  return 0;
+  return ChangeRowsBefore(APE, [] { return APE.FECHA; }, [] { APE.VALOR_APLICADO = APE.VALOR; });
 }
 
 // The audit pair and the employee's other records; 0 or the failure's code.
@@ -152,12 +153,6 @@ void ReshowEmployeeBrowse(const StateChange& s) {
   if (Says(s.mnj_ctrol_emp, "S")) XPER_BRWEMP("");
 }
 
-bool BeginOrTell(data::Transaction& tx) {
-  if (tx.ok()) return true;
-  ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
-  return false;
-}
-
 // Steps 8 on in their own transaction after the confirmed review; false
 // once the employee is back as before.
 bool CarryAfterReview(StateChange& s, const std::string& code) {
@@ -170,10 +165,7 @@ bool CarryAfterReview(StateChange& s, const std::string& code) {
       rc = -1;
     } else {
       rc = CarryReentry(s);
-      if (rc == 0 && !tx.Commit()) {
-        ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
-        rc = -1;
-      }
+      if (rc == 0 && !CommitOrTell(tx)) rc = -1;
     }
   }
   if (rc == 0) return true;
@@ -186,14 +178,7 @@ bool CarryAfterReview(StateChange& s, const std::string& code) {
 }  // namespace
 
 void ReenterEmployee(StateChange& s) {
-  if (!NoveltyDateInPeriod()) {
-    ui::MESSAGE("Periodo de Autoliquidación no corresponde a la Fecha - Revise", "Cuidado", ui::Icon::kInformation);
-    return;
-  }
-  if (EMP.ESTADO == "R" && s.SeniorityControl() && MEM.F_D < TODAY()) {
-    ui::MESSAGE("Fecha de antiguedad no puede ser anterior a la fecha Actual", "Revise0", ui::Icon::kInformation);
-    return;
-  }
+  if (!NoveltyDateInPeriod() || !SeniorityAllows(s)) return;
   if (EMP.ESTADO != "R") {
     ui::MESSAGE("Empleado activo", "Revise", ui::Icon::kQuestion);
     return;
@@ -222,7 +207,7 @@ void ReenterEmployee(StateChange& s) {
     {
       data::Transaction tx;
       if (!BeginOrTell(tx)) return;
-      if (!WriteReenteredEmployee() || !tx.Commit()) {
+      if (!WriteReenteredEmployee() || !CommitOrTell(tx)) {
         tx.Rollback();
         EMP.Restore(s.BeforeImage);
         return;
@@ -246,10 +231,7 @@ void ReenterEmployee(StateChange& s) {
     data::Transaction tx;
     if (!BeginOrTell(tx)) return;
     int rc = WriteReenteredEmployee() ? CarryReentry(s) : -1;
-    if (rc == 0 && !tx.Commit()) {
-      ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
-      rc = -1;
-    }
+    if (rc == 0 && !CommitOrTell(tx)) rc = -1;
     if (rc != 0) {
       tx.Rollback();
       EMP.Restore(s.BeforeImage);

@@ -1,4 +1,5 @@
 // "Retirar" and "Jubilar" of the state-change window.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,6 @@
 
 namespace kper {
 namespace {
-
-void TellPeriodOutsideDate() {
-  ui::MESSAGE("Periodo de Autoliquidación no corresponde a la Fecha - Revise", "Cuidado", ui::Icon::kInformation);
-}
 
 // The period row of GLO.ANO and GLO.MES, open: false (the period emptied)
 // after the message when it is missing or closed.
@@ -70,55 +67,55 @@ int RetireEmployeeRecords(const StateChange& s) {
   return EndAgreementRows();
 }
 
+// The employee's row changed by `change`, written and logged, then `rest`,
+// all in one transaction: when any of it fails nothing stays, and the EMP
+// buffer is back as it was read.
+void ChangeEmployee(StateChange& s, const std::function<void()>& change, const std::function<int()>& rest) {
+  data::Transaction tx;
+  if (!BeginOrTell(tx)) return;
+  s.BeforeImage = EMP.Snapshot();
+  change();
+  int rc = EMP.TryUpdate() != 0 ? TellFailedWrite(EMP) : 0;
+  if (rc == 0 && !LogEmpleado(s)) rc = -1;
+  if (rc == 0) rc = rest();
+  if (rc == 0 && CommitOrTell(tx)) return;
+  tx.Rollback();
+  EMP.Restore(s.BeforeImage);
+}
+
 }  // namespace
 
 void RetireEmployee(StateChange& s) {
-  if (!NoveltyDateInPeriod()) return TellPeriodOutsideDate();
+  if (!NoveltyDateInPeriod()) return;
   if (!ReadOpenPeriod()) return;
   if (EMP.ESTADO == "R") {
     ui::MESSAGE("Empleado ya retirado", "Revise", ui::Icon::kQuestion);
     return;
   }
-  data::Transaction tx;
-  if (!tx.ok()) {
-    ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
-    return;
-  }
-  s.BeforeImage = EMP.Snapshot();
-  EMP.ESTADO = "R";
-  EMP.F_RETIRO = MEM.F_D;
-  int rc = EMP.TryUpdate() != 0 ? TellFailedWrite(EMP) : 0;
-  if (rc == 0 && !LogEmpleado(s)) rc = -1;
-  if (rc == 0) rc = RetireEmployeeRecords(s);
-  if (rc == 0 && tx.Commit()) return;
-  if (rc == 0) ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
-  tx.Rollback();
-  EMP.Restore(s.BeforeImage);
+  ChangeEmployee(
+      s,
+      [] {
+        EMP.ESTADO = "R";
+        EMP.F_RETIRO = MEM.F_D;
+      },
+      [&s] { return RetireEmployeeRecords(s); });
 }
 
 void PensionEmployee(StateChange& s) {
-  if (!NoveltyDateInPeriod()) return TellPeriodOutsideDate();
+  if (!NoveltyDateInPeriod()) return;
   // A date in 1900 stands for none.
   if (EMP.F_JUBILADO.IsSet() && YEAR(EMP.F_JUBILADO) != 1900) {
     ui::MESSAGE("Empleado ya jubilado ", "", ui::Icon::kQuestion);
     return;
   }
-  data::Transaction tx;
-  if (!tx.ok()) {
-    ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
-    return;
-  }
-  s.BeforeImage = EMP.Snapshot();
-  EMP.F_JUBILADO = MEM.F_D;
-  EMP.TIPO_NOM = "";
-  EMP.CLASE_NOM = "";
-  int rc = EMP.TryUpdate() != 0 ? TellFailedWrite(EMP) : 0;
-  if (rc == 0 && !LogEmpleado(s)) rc = -1;
-  if (rc == 0) rc = ReleaseAllotments(s.borrar_dte);
-  if (rc == 0 && tx.Commit()) return;
-  if (rc == 0) ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
-  tx.Rollback();
-  EMP.Restore(s.BeforeImage);
+  ChangeEmployee(
+      s,
+      [] {
+        EMP.F_JUBILADO = MEM.F_D;
+        EMP.TIPO_NOM = "";
+        EMP.CLASE_NOM = "";
+      },
+      [&s] { return ReleaseAllotments(s.borrar_dte); });
 }
 
 }  // namespace kper

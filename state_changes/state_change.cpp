@@ -41,7 +41,15 @@ bool StateChange::SeniorityControl() const { return CLIP(mnj_ctrol_ant) == "S" &
 
 bool NoveltyDateInPeriod() {
   const std::string date = std::to_string(YEAR(MEM.F_D)) + TwoDigits(MONTH(MEM.F_D));
-  return date == CLIP(GLO.ANO.str()) + TwoDigits(TextToLong(GLO.MES.str()));
+  if (date == CLIP(GLO.ANO.str()) + TwoDigits(TextToLong(GLO.MES.str()))) return true;
+  ui::MESSAGE("Periodo de Autoliquidación no corresponde a la Fecha - Revise", "Cuidado", ui::Icon::kInformation);
+  return false;
+}
+
+bool SeniorityAllows(const StateChange& s) {
+  if (EMP.ESTADO != "R" || !s.SeniorityControl() || MEM.F_D >= TODAY()) return true;
+  ui::MESSAGE("Fecha de antiguedad no puede ser anterior a la fecha Actual", "Revise0", ui::Icon::kInformation);
+  return false;
 }
 
 bool LogEmpleado(const StateChange& s) {
@@ -94,6 +102,18 @@ int RowsOf(data::TableBuffer& table, const std::string& statement, const std::st
   }
   while (table.Next() == 0) rows.push_back(table.Snapshot());
   return 0;
+}
+
+bool BeginOrTell(data::Transaction& tx) {
+  if (tx.ok()) return true;
+  ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
+  return false;
+}
+
+bool CommitOrTell(data::Transaction& tx) {
+  if (tx.Commit()) return true;
+  ui::MESSAGE("No se pudo grabar el registro: " + tx.error().message, "Revise", ui::Icon::kQuestion);
+  return false;
 }
 
 int TellFailedWrite(const data::TableBuffer& table) {

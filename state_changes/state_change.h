@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/data/table.h"
+#include "platform/data/transaction.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 
@@ -59,8 +60,13 @@ struct StateChange {
 };
 
 // Whether MEM.F_D falls in the month of GLO.ANO and GLO.MES (the month
-// written with two digits either way).
+// written with two digits either way); false after the message (caption
+// "Cuidado").
 bool NoveltyDateInPeriod();
+// Whether the seniority control lets the novelty date stand: a retired
+// employee's may not lie before today while it is on. False after the
+// message (caption "Revise0").
+bool SeniorityAllows(const StateChange& s);
 
 // The audit pair of the employee: nothing without a log setting or when the
 // record is the before-image; else MAKELOG under "emp" with the first 750
@@ -106,6 +112,10 @@ void PensionEmployee(StateChange& s);
 // the clerk carried on from.
 int RowsOf(data::TableBuffer& table, const std::string& statement, const std::string& between,
            std::vector<data::BufferSnapshot>& rows);
+// A transaction begun, or committed; false after the message that it could
+// not be (caption "Revise").
+bool BeginOrTell(data::Transaction& tx);
+bool CommitOrTell(data::Transaction& tx);
 // A refused write told to the clerk: the error, the table and the file
 // error, caption "Revise". Answers the error code.
 int TellFailedWrite(const data::TableBuffer& table);

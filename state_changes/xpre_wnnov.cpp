@@ -274,12 +274,8 @@ class WnNov : public ProcedureFrame {
   }
 
   int TakeNoveltyDate() {
-    if (!NoveltyDateInPeriod()) {
-      ui::MESSAGE("Periodo de Autoliquidación no corresponde a la Fecha - Revise", "Cuidado", ui::Icon::kInformation);
-      return kLevelNotify;
-    }
-    if (EMP.ESTADO == "R" && s_.SeniorityControl() && MEM.F_D < TODAY()) {
-      ui::MESSAGE("Fecha de antiguedad no puede ser anterior a la fecha Actual", "Revise0", ui::Icon::kInformation);
+    if (!NoveltyDateInPeriod()) return kLevelNotify;
+    if (!SeniorityAllows(s_)) {
       window_.Select(date_);
       return kLevelNotify;
     }

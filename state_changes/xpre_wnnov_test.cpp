@@ -123,6 +123,13 @@ class WnNovTest : public testing::NoveltyFixture {
     EMPV.ESTADO = state;
     ASSERT_EQ(EMPV.Insert(), 0) << EMPV.FileError();
   }
+  static void AddAssociation() {
+    ASE.Clear();
+    ASE.EMPLEADO = "0001";
+    ASE.ASOCIACION = "FEMP";
+    ASE.CONCEPTO = "D310";
+    ASSERT_EQ(ASE.Insert(), 0) << ASE.FileError();
+  }
   static void AddClass(const char* code, const char* mode, int16_t automatic) {
     CDT.Clear();
     CDT.CLASE_DOTA = code;
@@ -639,11 +646,7 @@ TEST_F(WnNovTest, ReentryMakesTheEmployeeActiveAndCarriesHisOtherRecords) {
   EMP.PROCEDIMTO = "2";
   EMP.PORC_RFTE = 4.5;
   ASSERT_EQ(EMP.Update(), 0);
-  ASE.Clear();
-  ASE.EMPLEADO = "0001";
-  ASE.ASOCIACION = "FEMP";
-  ASE.CONCEPTO = "D310";
-  ASSERT_EQ(ASE.Insert(), 0);
+  AddAssociation();
   for (Date date : {DATE(3, 1, 2025), DATE(3, 20, 2025)}) {
     INE.Clear();
     INE.EMPLEADO = "0001";
@@ -725,11 +728,7 @@ TEST_F(WnNovTest, AReviewNotConfirmedPutsTheEmployeeBackAndDoesNothingElse) {
   Parameter("Kper:MnjCtrolEMP", "S");
   Parameter("KPER:GEN_NVSESE", "T");
   AddAffiliation("01", "01", "11", "R");
-  ASE.Clear();
-  ASE.EMPLEADO = "0001";
-  ASE.ASOCIACION = "FEMP";
-  ASE.CONCEPTO = "D310";
-  ASSERT_EQ(ASE.Insert(), 0);
+  AddAssociation();
   Retired();
   ReadEmployee();
   const std::string before = A_EMP.Image();
@@ -755,11 +754,7 @@ TEST_F(WnNovTest, AReviewNotConfirmedPutsTheEmployeeBackAndDoesNothingElse) {
 TEST_F(WnNovTest, AReentryThatFailsHalfWayLeavesTheEmployeeRetired) {
   Parameter("KPER:GEN_NVSESE", "T");
   AddAffiliation("01", "01", "11", "R");
-  ASE.Clear();
-  ASE.EMPLEADO = "0001";
-  ASE.ASOCIACION = "FEMP";
-  ASE.CONCEPTO = "D310";
-  ASSERT_EQ(ASE.Insert(), 0);
+  AddAssociation();
   Retired();
   ReadEmployee();
   const std::string before = A_EMP.Image();
