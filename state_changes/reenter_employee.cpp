@@ -5,6 +5,7 @@
 #include "frame/module_globals.h"
 #include "platform/classlib/globals.h"
 #include "platform/data/transaction.h"
+#include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/liquidation/kliq.h"
@@ -214,18 +215,25 @@ void ReenterEmployee(StateChange& s) {
       }
     }
     s.ReviewSwitch = true;
-    GLOBALREQUEST = kChangeRecord;
-    XPER_BRWEMP("C" + code);
-    if (RehireResult != "1") {
-      ui::MESSAGE("Registro del Empleado No Grabado " + code, "Atencion Porceso de Reingreso No Completado",
-                  ui::Icon::kQuestion);
-      WriteBackBeforeImage(s, code);
-      ReshowEmployeeBrowse(s);
-      return;
-    }
-    if (!CarryAfterReview(s, code)) {
-      ReshowEmployeeBrowse(s);
-      return;
+    // The employee row is committed already: a stop the clerk ends in the
+    // review or in what follows it writes him back as he was.
+    try {
+      GLOBALREQUEST = kChangeRecord;
+      XPER_BRWEMP("C" + code);
+      if (RehireResult != "1") {
+        ui::MESSAGE("Registro del Empleado No Grabado " + code, "Atencion Porceso de Reingreso No Completado",
+                    ui::Icon::kQuestion);
+        WriteBackBeforeImage(s, code);
+        ReshowEmployeeBrowse(s);
+        return;
+      }
+      if (!CarryAfterReview(s, code)) {
+        ReshowEmployeeBrowse(s);
+        return;
+      }
+    } catch (const ProgramStop&) {
+      RunDuringStop([&] { WriteBackBeforeImage(s, code); });
+      throw;
     }
   } else {
     data::Transaction tx;

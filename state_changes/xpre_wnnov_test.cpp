@@ -791,8 +791,19 @@ TEST_F(WnNovTest, AReentryThatFailsHalfWayLeavesTheEmployeeRetired) {
   }
   AllowWrites("ASE");
   RefuseWrites("INSERT", "NVS", "1 = 1");
+  {
+    ScriptedDisplay d;
+    Press(d, "?Button1");
+    RunStopped(d);
+    EXPECT_TRUE(d.Done()) << d.Remaining();
+    expect_untouched();
+  }
+  // After a confirmed review the employee row is committed already; the stop
+  // writes it back.
+  Parameter("Kper:MnjCtrolEMP", "S");
   ScriptedDisplay d;
   Press(d, "?Button1");
+  d.In(kReview).Press("?CLOSE");
   RunStopped(d);
   EXPECT_TRUE(d.Done()) << d.Remaining();
   expect_untouched();
