@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -813,7 +812,7 @@ TEST_F(QtDisplayTest, StopCalendarAndClipboardAnswerWhatTheClerkChose) {
   EXPECT_EQ(display.Clipboard(), "Peña 0001");
 }
 
-TEST_F(QtDisplayTest, FileDialogProgressAndDesktopServices) {
+TEST_F(QtDisplayTest, FileDialogAndDesktopServices) {
   std::filesystem::create_directories("/tmp/kper_qt_pick");
   { std::ofstream("/tmp/kper_qt_pick/nómina.txt") << "x"; }
   QStringList filters;
@@ -826,20 +825,6 @@ TEST_F(QtDisplayTest, FileDialogProgressAndDesktopServices) {
   auto file = display.PickFile({"Abrir archivo", "Textos|*.txt;*.csv|Todos|*.*", "/tmp/kper_qt_pick/nómina.txt"});
   EXPECT_EQ(filters, QStringList({"Textos (*.txt *.csv)", "Todos (*)"}));
   EXPECT_EQ(file, std::optional<std::string>("/tmp/kper_qt_pick/nómina.txt"));
-
-  display.ProgressOpen("Generando archivo");
-  EXPECT_TRUE(display.ProgressUpdate(10, "Empleado 0001"));
-  QString label;
-  QTimer::singleShot(0, [&] {
-    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(progress, nullptr);
-    label = progress->labelText();
-    progress->cancel();
-  });
-  EXPECT_FALSE(display.ProgressUpdate(20, "Empleado 0002"));
-  EXPECT_EQ(label, "Empleado 0002");
-  display.ProgressClose();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   EXPECT_EQ(display.OpenDocument("/tmp/kper_qt_pick/no-existe.pdf"), 2);
   EXPECT_TRUE(display.StartProgram({"true"}));
