@@ -3,6 +3,7 @@
 // and bank follow-ups, the salary row and OK; and the checks the handlers
 // call (duplicate code and document, age limits, contract type and trial
 // period, place descriptions).
+#include "frame/employment_fields.h"
 #include "platform/classlib/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
@@ -13,51 +14,31 @@
 #include "register/xper_frmemp_form.h"
 
 namespace kper {
-namespace {
-
-template <typename F>
-bool IsBlankField(const F& f) {
-  if constexpr (requires { f.IsBlank(); })
-    return f.IsBlank();
-  else
-    return f.value() == 0;
-}
-
-}  // namespace
-
 // The coded fields, each with the table its code must exist in and the lookup
 // that offers the table's rows when it does not.
 void EmployeeForm::DeclareCodedFields() {
   auto coded = [this](const char* entry, const char* button, int number, auto& field, data::TableBuffer& table,
                       data::KeyRef key, auto& key_field) {
-    CodedField c;
-    c.entry = window_.Feq(entry);
-    c.button = window_.Feq(button);
-    c.number = number;
-    c.blank = [&field] { return IsBlankField(field); };
-    c.prime = [&field, &key_field] { key_field = field; };
-    c.found = [&table, key] { return table.TryFetch(key) == 0; };
-    c.take = [&field, &key_field] { field = key_field; };
-    return c;
+    return CodedFields::Make(window_.Feq(entry), window_.Feq(button), number, field, table, key, key_field);
   };
   auto places = [this] {
     ShowPlaceDescriptions();
     return kLevelBenign;
   };
 
-  CodedField c = coded("?EMP:CIUDAD_N", "?CALLLOOKUP:4", 1, EMP.CIUDAD_N, CIU, CIU.CIULLAVE, CIU.CIUDAD);
+  CodedFields::Field c = coded("?EMP:CIUDAD_N", "?CALLLOOKUP:4", 1, EMP.CIUDAD_N, CIU, CIU.CIULLAVE, CIU.CIUDAD);
   c.follow_up = places;
   c.describe = [this] { ShowPlaceDescriptions(); };
-  coded_.push_back(c);
-  coded_.push_back(coded("?EMP:CLASE_DOCTO", "?CALLLOOKUP:2", 2, EMP.CLASE_DOCTO, DCT, DCT.DCTLLAVE, DCT.CLASE_DOCTO));
-  coded_.push_back(coded("?EMP:EXPEDIDO_EN", "?CALLLOOKUP:3", 1, EMP.EXPEDIDO_EN, CIU, CIU.CIULLAVE, CIU.CIUDAD));
+  coded_.Add(c);
+  coded_.Add(coded("?EMP:CLASE_DOCTO", "?CALLLOOKUP:2", 2, EMP.CLASE_DOCTO, DCT, DCT.DCTLLAVE, DCT.CLASE_DOCTO));
+  coded_.Add(coded("?EMP:EXPEDIDO_EN", "?CALLLOOKUP:3", 1, EMP.EXPEDIDO_EN, CIU, CIU.CIULLAVE, CIU.CIUDAD));
   c = coded("?EMP:CIUDAD", "?CALLLOOKUP", 1, EMP.CIUDAD, CIU, CIU.CIULLAVE, CIU.CIUDAD);
   c.follow_up = [this] { return NeighbourhoodRule(); };
   c.describe = [this] { ShowPlaceDescriptions(); };
-  coded_.push_back(c);
-  coded_.push_back(
+  coded_.Add(c);
+  coded_.Add(
       coded("?EMP:CIUDAD_TRABAJA", "?CALLLOOKUP:10", 1, EMP.CIUDAD_TRABAJA, CIU, CIU.CIULLAVE, CIU.CIUDAD));
-  coded_.push_back(
+  coded_.Add(
       coded("?EMP:TIPO_COTIZANTE", "?CALLLOOKUP:6", 6, EMP.TIPO_COTIZANTE, TCOT, TCOT.TCOTLLAVE, TCOT.TIPO_COTIZANTE));
   // The profile's code is cut to the twelve characters of OFN on the way in
   // and comes back whole.
@@ -67,30 +48,30 @@ void EmployeeForm::DeclareCodedFields() {
     AssignAlohaCode();
     return kLevelBenign;
   };
-  coded_.push_back(c);
-  coded_.push_back(coded("?EMP:IDPROFESION", "?CALLLOOKUP:8", 8, EMP.IDPROFESION, PFS, PFS.PFSLLAVE, PFS.IDPROFESION));
+  coded_.Add(c);
+  coded_.Add(coded("?EMP:IDPROFESION", "?CALLLOOKUP:8", 8, EMP.IDPROFESION, PFS, PFS.PFSLLAVE, PFS.IDPROFESION));
 
   c = coded("?EMP:TP_CONTR", "?CALLLOOKUP:13", 9, EMP.TP_CONTR, CTB, CTB.CTBLLAVE, CTB.TP_CONTR);
   c.follow_up = [this] { return ContractFollowUp(); };
-  coded_.push_back(c);
-  coded_.push_back(
+  coded_.Add(c);
+  coded_.Add(
       coded("?EMP:JEFE_INMEDIATO", "?CALLLOOKUP:5", 11, EMP.JEFE_INMEDIATO, A_EMP, A_EMP.EMPLLAVE, A_EMP.EMPLEADO));
 
-  coded_.push_back(coded("?EMP:CDG_CCF", "?CALLLOOKUP:16", 12, EMP.CDG_CCF, CCF, CCF.CCFLLAVE, CCF.CDG_CCF));
+  coded_.Add(coded("?EMP:CDG_CCF", "?CALLLOOKUP:16", 12, EMP.CDG_CCF, CCF, CCF.CCFLLAVE, CCF.CDG_CCF));
 
   // Only the type is primed: the payroll is fetched with the class the NOM
   // buffer already holds.
   c = coded("?EMP:TIPO_NOM", "?CALLLOOKUP:7", 13, EMP.TIPO_NOM, NOM, NOM.NOMLLAVE, NOM.TIPO_NOM);
   c.follow_up = [this] { return PayrollDefaults(); };
-  coded_.push_back(c);
-  coded_.push_back(coded("?EMP:TURNO", "?CALLLOOKUP:18", 14, EMP.TURNO, TUR, TUR.TURLLAVE, TUR.TURNO));
-  coded_.push_back(coded("?EMP:HORARIO", "?CALLLOOKUP:19", 15, EMP.HORARIO, HOR, HOR.HORLLAVE, HOR.HORARIO));
-  coded_.push_back(coded("?EMP:CLASE_VAC", "?CALLLOOKUP:15", 16, EMP.CLASE_VAC, TVA, TVA.TVALLAVE, TVA.CLASE_VAC));
+  coded_.Add(c);
+  coded_.Add(coded("?EMP:TURNO", "?CALLLOOKUP:18", 14, EMP.TURNO, TUR, TUR.TURLLAVE, TUR.TURNO));
+  coded_.Add(coded("?EMP:HORARIO", "?CALLLOOKUP:19", 15, EMP.HORARIO, HOR, HOR.HORLLAVE, HOR.HORARIO));
+  coded_.Add(coded("?EMP:CLASE_VAC", "?CALLLOOKUP:15", 16, EMP.CLASE_VAC, TVA, TVA.TVALLAVE, TVA.CLASE_VAC));
   // The layout follows the relation the field holds before the lookup.
   c = coded("?EMP:REL_LABORAL", "?CALLLOOKUP:14", 17, EMP.REL_LABORAL, REL, REL.RELLLAVE, REL.REL_LABORAL);
   c.before = [this] { ApplyLabourRelationLayout(); };
-  coded_.push_back(c);
-  coded_.push_back(
+  coded_.Add(c);
+  coded_.Add(
       coded("?EMP:REL_SINDICAL", "?CALLLOOKUP:11", 18, EMP.REL_SINDICAL, RSI, RSI.RSILLAVE, RSI.REL_SINDICAL));
 
   c = coded("?EMP:FORMAPAGO", "?CALLLOOKUP:20", 19, EMP.FORMAPAGO, FPF, FPF.FPFLLAVE, FPF.FORMAPAGO);
@@ -98,7 +79,7 @@ void EmployeeForm::DeclareCodedFields() {
     ApplyPaymentFormLayout();
     return kLevelBenign;
   };
-  coded_.push_back(c);
+  coded_.Add(c);
   // The bank lookup leaves the branch (and the company's account) the form
   // put into BCU (BCT) unless it replaced them.
   c = coded("?EMP:BANCO", "?CALLLOOKUP:21", 20, EMP.BANCO, BCO, BCO.BCOLLAVE, BCO.BANCO);
@@ -107,7 +88,7 @@ void EmployeeForm::DeclareCodedFields() {
     BCU.SUCURSAL = EMP.SUCURSAL;
   };
   c.follow_up = [this] { return EmployeeBankFollowUp(); };
-  coded_.push_back(c);
+  coded_.Add(c);
   c = coded("?EMP:BANCO_G", "?CALLLOOKUP:22", 20, EMP.BANCO_G, BCO, BCO.BCOLLAVE, BCO.BANCO);
   c.before = [] {
     BCT.BANCO = EMP.BANCO_G;
@@ -115,7 +96,7 @@ void EmployeeForm::DeclareCodedFields() {
     BCT.CTA_BCO = EMP.CTA_BCO_G;
   };
   c.follow_up = [this] { return CompanyBankFollowUp(); };
-  coded_.push_back(c);
+  coded_.Add(c);
 
   // The salary row: only this employee's rows count, so a consecutive of
   // another employee's row opens the lookup of his own.
@@ -125,17 +106,17 @@ void EmployeeForm::DeclareCodedFields() {
     HSL.CNSHSL = EMP.CNSHSL;
   };
   c.found = [] { return HSL.TryFetch(HSL.HSLLLAVE0) == 0 && HSL.EMPLEADO == EMP.EMPLEADO; };
-  coded_.push_back(c);
+  coded_.Add(c);
 
-  for (std::size_t i = 0; i < coded_.size(); ++i) {
-    const CodedField& f = coded_[i];
+  for (std::size_t i = 0; i < coded_.fields().size(); ++i) {
+    const CodedFields::Field& f = coded_.fields()[i];
     if (f.number == 22) {
       handlers_[f.entry] = [this] { return AcceptSalary(false); };
       handlers_[f.button] = [this] { return AcceptSalary(true); };
       continue;
     }
-    handlers_[f.entry] = [this, i] { return AcceptCodedEntry(coded_[i]); };
-    handlers_[f.button] = [this, i] { return PressLookupButton(coded_[i]); };
+    handlers_[f.entry] = [this, i] { return coded_.Accept(coded_.fields()[i]); };
+    handlers_[f.button] = [this, i] { return coded_.Press(coded_.fields()[i]); };
   }
 
   // The other controls with a handler of their own.
@@ -154,15 +135,16 @@ void EmployeeForm::DeclareCodedFields() {
     CheckAgeLimits();
     return kLevelBenign;
   };
-  handlers_[f_ingreso_] = [this] { return EntryDateRules(); };
-  handlers_[button9_] = [this] {
+  const EmploymentDates dates{EMP.F_INGRESO, EMP.F_ANTIGUEDAD, EMP.FINGRVAC, f_ingreso_, f_antiguedad_};
+  handlers_[f_ingreso_] = [this, dates] { return EntryDateRules(*this, dates, CtrolAnt); };
+  handlers_[button9_] = [this, dates] {
     Calendar(EMP.F_INGRESO);
-    return EntryDateRules();
+    return EntryDateRules(*this, dates, CtrolAnt);
   };
-  handlers_[f_antiguedad_] = [this] { return SeniorityDateRules(false); };
-  handlers_[button10_] = [this] {
+  handlers_[f_antiguedad_] = [this, dates] { return SeniorityDateRules(*this, dates, CtrolAnt, false); };
+  handlers_[button10_] = [this, dates] {
     Calendar(EMP.F_ANTIGUEDAD);
-    return SeniorityDateRules(true);
+    return SeniorityDateRules(*this, dates, CtrolAnt, true);
   };
   handlers_[button111_] = [this] {
     Calendar(EMP.F_VCMT_CONTR);
@@ -187,7 +169,9 @@ void EmployeeForm::DeclareCodedFields() {
     CheckDuplicateAccount();
     return BankCheckFailed ? Stop(cta_bco_) : kLevelBenign;
   };
-  handlers_[ok_] = [this] { return AcceptOk(); };
+  handlers_[ok_] = [this] {
+    return AcceptOkWithSalary(*this, cnshsl_, [] { return EMP.CNSHSL.value(); }, ReducedEntryMode());
+  };
 }
 
 // ---- the frame of every accepted control
@@ -196,7 +180,7 @@ int EmployeeForm::TakeAccepted() {
   int f = field();
   // The city's rows as they stand before the handler (the neighbourhood rule
   // reads them).
-  if (f == ciudad_ || f == lookup_ciudad_) LoadCityRows();
+  if (f == ciudad_ || f == lookup_ciudad_) LoadCityRows(EMP.CIUDAD, EMP.BARRIO);
   int level = ProcedureFrame::TakeAccepted();
   if (Handle(f) == kLevelNotify) return kLevelNotify;
   return level;
@@ -213,52 +197,10 @@ int EmployeeForm::Stop(int feq) {
   return kLevelNotify;
 }
 
-int EmployeeForm::AcceptCodedEntry(const CodedField& c) {
-  if (c.active && !c.active()) return kLevelBenign;
-  if (c.before) c.before();
-  if (!c.blank() || window_[c.entry].required) {
-    c.prime();
-    if (!c.found()) {
-      if (Run(c.number, kSelectRecord) != kRequestCompleted) {
-        // The code stays as typed: its description is that code's, none.
-        if (c.describe) c.describe();
-        return Stop(c.entry);
-      }
-      c.take();
-    }
-  }
-  Reset(false);
-  return c.follow_up ? c.follow_up() : kLevelBenign;
-}
-
-int EmployeeForm::PressLookupButton(const CodedField& c) {
-  if (c.active && !c.active()) return kLevelBenign;
-  Update();
-  if (c.before) c.before();
-  c.prime();
-  if (Run(c.number, kSelectRecord) == kRequestCompleted) c.take();
-  Reset(true);
-  return c.follow_up ? c.follow_up() : kLevelBenign;
-}
-
 int EmployeeForm::Calendar(Date& date) {
   Update();
   date = O_CALENDAR(date);
   return kLevelBenign;
-}
-
-void EmployeeForm::LoadCityRows() {
-  CIU.Clear();
-  CIU.CIUDAD = EMP.CIUDAD;
-  if (CIU.TryFetch(CIU.CIULLAVE) != 0) CIU.Clear();
-  DEP.Clear();
-  DEP.DEPARTAMENTO = CIU.DEPARTAMENTO;
-  if (DEP.TryFetch(DEP.DEPLLAVE) != 0) DEP.Clear();
-  BRR.Clear();
-  BRR.DEPARTAMENTO = CIU.DEPARTAMENTO;
-  BRR.CIUDAD = EMP.CIUDAD;
-  BRR.BARRIO = EMP.BARRIO;
-  if (BRR.TryFetch(BRR.BRRLLAVE) != 0) BRR.Clear();
 }
 
 // The neighbourhood stays only when it existed for the city as it stood when
@@ -267,46 +209,6 @@ int EmployeeForm::NeighbourhoodRule() {
   EMP.BARRIO = BRR.BARRIO;
   ShowPlaceDescriptions();
   Reset(false);
-  return kLevelBenign;
-}
-
-// ---- dates
-
-int EmployeeForm::EntryDateRules() {
-  if (Request != kInsertRecord) {
-    Reset(false);
-    return kLevelBenign;
-  }
-  // The completion accepts every field again to check it; the seniority date
-  // follows the entry date only when the clerk enters it, so one typed after
-  // it is never overwritten at OK.
-  if (!event().accept_all) {
-    EMP.F_ANTIGUEDAD = EMP.F_INGRESO;
-    if (!EMP.FINGRVAC.IsSet()) EMP.FINGRVAC = EMP.F_ANTIGUEDAD;
-  }
-  if (UPPER(CLIP(CtrolAnt)) == "S" && EMP.F_INGRESO < TODAY()) {
-    ui::MESSAGE("Fecha de Ingreso no puede ser anterior a la fecha Actual", "Revise0", ui::Icon::kInformation,
-                ui::kButtonOk);
-    EMP.F_INGRESO = TODAY();
-    EMP.F_ANTIGUEDAD = TODAY();
-    return Stop(f_ingreso_);
-  }
-  Reset(false);
-  return kLevelBenign;
-}
-
-int EmployeeForm::SeniorityDateRules(bool from_button) {
-  if (Request != kInsertRecord) {
-    if (from_button) Reset(false);
-    return kLevelBenign;
-  }
-  if (!EMP.FINGRVAC.IsSet()) EMP.FINGRVAC = EMP.F_ANTIGUEDAD;
-  if (UPPER(CLIP(CtrolAnt)) == "S" && EMP.F_ANTIGUEDAD < TODAY()) {
-    ui::MESSAGE("Fecha de antiguedad no puede ser anterior a la fecha Actual", "Revise0", ui::Icon::kInformation,
-                ui::kButtonOk);
-    return Stop(f_antiguedad_);
-  }
-  if (from_button) Reset(false);
   return kLevelBenign;
 }
 
@@ -339,23 +241,7 @@ int EmployeeForm::EmployeeBankFollowUp() {
 
 int EmployeeForm::CompanyBankFollowUp() {
   CopyCompanyAccount();
-  bool failed = false;
-  if (FPF.IND_BANCO.raw() == "S") {
-    if (EMP.SUCURSAL_G.IsBlank()) {
-      BCU.Clear();
-      BCU.BANCO = EMP.BANCO_G;
-      BCU.SUCURSAL = EMP.SUCURSAL_G;
-      if (BCU.TryFetch(BCU.BCULLAVE) != 0) {
-        ui::MESSAGE("Sucursal No definida", "", ui::Icon::kInformation, ui::kButtonOk);
-        failed = true;
-      }
-    }
-    if (EMP.CTA_BCO_G.IsBlank()) {
-      ui::MESSAGE("Cuenta No definida", "", ui::Icon::kInformation, ui::kButtonOk);
-      failed = true;
-    }
-  }
-  return failed ? Stop(banco_g_) : kLevelBenign;
+  return CheckCompanyBankAccount(*this, EMP.BANCO_G, EMP.SUCURSAL_G, EMP.CTA_BCO_G, banco_g_);
 }
 
 int EmployeeForm::AcceptSalary(bool from_button) {
@@ -365,20 +251,8 @@ int EmployeeForm::AcceptSalary(bool from_button) {
   GLO.EMPLEADO = EMP.EMPLEADO;
   if (inserting_) inserting_->SetCode(EMP.EMPLEADO.str());
   if (ReducedEntryMode()) return kLevelBenign;
-  for (const CodedField& c : coded_)
-    if (c.number == 22) return from_button ? PressLookupButton(c) : AcceptCodedEntry(c);
-  return kLevelBenign;
-}
-
-int EmployeeForm::AcceptOk() {
-  Update();
-  // A form opened for viewing saves nothing, so it has nothing to warn about.
-  if (Request != kViewRecord && !ReducedEntryMode() && window_[cnshsl_].required && EMP.CNSHSL <= 0) {
-    ui::MESSAGE("Empleado sin Salario", "Revise", ui::Icon::kInformation, ui::kButtonOk);
-    window_.Select(cnshsl_);
-  }
-  // A form opened for viewing has no OK control of the class library: its OK closes it.
-  if (Request == kViewRecord && !BatchProcessing) window_.Post(ui::EventKind::kCloseWindow);
+  for (const CodedFields::Field& c : coded_.fields())
+    if (c.number == 22) return from_button ? coded_.Press(c) : coded_.Accept(c);
   return kLevelBenign;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/coded_fields.h"
 #include "frame/procedure_frame.h"
 #include "platform/data/table.h"
 #include "platform/data/transaction.h"
@@ -46,21 +47,6 @@ class EmployeeForm : public ProcedureFrame {
   void PrimeFields() override;
 
  private:
-  // A coded field: its entry and lookup button, the lookup it opens by number,
-  // how its value reaches the looked-up table's key and comes back.
-  struct CodedField {
-    int entry = 0;
-    int button = 0;
-    int number = 0;
-    std::function<bool()> blank;    // the field holds no code (0 for a number)
-    std::function<void()> prime;    // the field into the table's key field
-    std::function<bool()> found;    // the row of that key exists
-    std::function<void()> take;     // the chosen row's key back into the field
-    std::function<void()> before;   // runs first (after the button's Update)
-    std::function<int()> follow_up; // kLevelNotify when it stopped
-    std::function<void()> describe; // shows the description beside it, also when the code was refused
-    std::function<bool()> active;   // empty: always; false: the controls do nothing
-  };
   // ---- window (xper_frmemp.cpp)
   void DeclareWindow();
   void DeclareCodedFields();
@@ -81,19 +67,13 @@ class EmployeeForm : public ProcedureFrame {
 
   // ---- acceptance (xper_frmemp_accept.cpp)
   int Handle(int feq);
-  int AcceptCodedEntry(const CodedField& c);
-  int PressLookupButton(const CodedField& c);
   int Stop(int feq);
   int Calendar(Date& date);
-  void LoadCityRows();
-  int EntryDateRules();
-  int SeniorityDateRules(bool from_button);
   int ContractFollowUp();
   int PayrollDefaults();
   int EmployeeBankFollowUp();
   int CompanyBankFollowUp();
   int AcceptSalary(bool from_button);
-  int AcceptOk();
   int NeighbourhoodRule();
   // Duplicate, age and contract-type checks, place descriptions.
   int CheckDuplicateEmployee();
@@ -190,7 +170,7 @@ class EmployeeForm : public ProcedureFrame {
   std::string BcoCheques;       // "Emp:Bco_Cheques", 5
   std::string FpgCheques;       // "Emp:FPG_Cheques", 16
 
-  std::vector<CodedField> coded_;
+  CodedFields coded_{*this};
   std::map<int, std::function<int()>> handlers_;  // by control
 
   // Controls the routines name.

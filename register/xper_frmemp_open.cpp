@@ -1,6 +1,7 @@
 // XPER:FRMEMP: the opening of the employee form (its own order of the
 // frame's steps, the parameters, the monthly salary, the re-entry mode) and
 // the preparation before the clerk's first action.
+#include "frame/employment_fields.h"
 #include "frame/kper_init.h"
 #include "frame/system_settings.h"
 #include "platform/classlib/globals.h"
@@ -216,7 +217,7 @@ void EmployeeForm::ApplyReEntryMode() {
 // ---- the preparation before the clerk's first action
 
 void EmployeeForm::Ask() {
-  LoadCityRows();
+  LoadCityRows(EMP.CIUDAD, EMP.BARRIO);
   DSCBARRIO = BRR.NOMBRE;
   Reset(false);
 

@@ -133,6 +133,8 @@ TEST_F(BrwMeftTest, TheListFollowsTheStampAndHeaderOrShiftClicksReorderIt) {
 }
 
 TEST_F(BrwMeftTest, AChangeIsLoggedWholeOrNotAtAllAndPastItsFirst1500BytesTwice) {
+  Put(MTR, {{"MOT_RETIRO", "03"}});
+  Put(MTR, {{"MOT_RETIRO", "04"}});
   AddRow("0001", DATE(1, 1, 2021));
   const std::string stored = MEFT.Image();
   ScriptedDisplay d;

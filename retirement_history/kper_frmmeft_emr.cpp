@@ -41,6 +41,7 @@ RetirementForm::RetirementForm() : ProcedureFrame(window_), structure_(*this, ME
   structure_.Attach();
   // The oficios' lookup of this form.
   structure_.OficioLookup = 9;
+  DeclareAcceptance();
   SecurityName = "Kper:FrmMEFT_EMR";
   Kind = WindowKind::kForm;
   FormTable = &MEFT;

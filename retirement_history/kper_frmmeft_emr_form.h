@@ -13,10 +13,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/coded_fields.h"
 #include "frame/procedure_frame.h"
 #include "platform/data/transaction.h"
 #include "platform/runtime/text.h"
@@ -66,6 +68,7 @@ class RetirementForm : public ProcedureFrame {
   int Kill() override;
   void Ask() override;
   int TakeEvent() override;
+  int TakeAccepted() override;
   int TakeCompleted() override;
   void PrimeFields() override;
 
@@ -149,11 +152,35 @@ class RetirementForm : public ProcedureFrame {
   double LoadBenefit(const std::string& variable, const std::string& trace_name);
   void CopyEmployeeRecord();
 
+  // ---- acceptance (kper_frmmeft_emr_accept.cpp)
+  // An administrator of the row: its entry and button, and its three fields.
+  struct Administrator {
+    int entry = 0, button = 0;
+    CString<7>* code;
+    CString<21>* branch;
+    CString<3>* service;
+  };
+  void DeclareAcceptance();
+  void DeclareCodedFields();
+  void DeclareAdministrators();
+  int Stop(int feq);
+  void Calendar(Date& date);
+  int ContractFollowUp();
+  int EmployeeBankFollowUp();
+  int CompanyBankFollowUp();
+  void PrimeAdministrator(const Administrator& a);
+  void TakeAdministrator(const Administrator& a);
+  int AcceptAdministrator(const Administrator& a);
+  int PressAdministrator(const Administrator& a);
+
   // ---- completion (kper_frmmeft_emr_complete.cpp)
   void WriteSalaryHours();
 
   ui::Window window_;
   StructureFields structure_;
+  CodedFields coded_{*this};
+  std::vector<Administrator> administrators_;
+  std::map<int, std::function<int()>> handlers_;  // the other controls with a rule, by control
   // The browse's audit pair, written in the transaction of the row.
   std::function<bool()> audit_pair_;
   RetirementData retirement_;
@@ -172,7 +199,7 @@ class RetirementForm : public ProcedureFrame {
   int ok_ = 0, cancel_ = 0, empleado_ = 0, docto_ident_ = 0, tercero_ = 0, lookup17_ = 0, descaloha_ = 0,
       f_ingreso_ = 0, button9_ = 0, f_antiguedad_ = 0, button10_ = 0, f_vcmt_contr_ = 0, button111_ = 0,
       tipo_nom_ = 0, cnshsl_ = 0, banco_ = 0, banco_g_ = 0, group5_ = 0, group6_ = 0, fch_l50_ = 0, button101_ = 0,
-      fact_prest_ = 0, n_hrs_p_ = 0, clase_vac_ = 0, lookup15_ = 0;
+      fact_prest_ = 0, n_hrs_p_ = 0, clase_vac_ = 0, lookup15_ = 0, ciudad_ = 0, lookup_ciudad_ = 0;
   int var_tra_[11] = {};
   std::vector<int> reduced_hidden_, reduced_optional_, account_kind_;
 };

@@ -2,6 +2,7 @@
 // of the frame's steps, the parameters, the monthly salary, the layout by the
 // entry mode and the settings) and the preparation before the event loop.
 #include "frame/audit_hand_over.h"
+#include "frame/employment_fields.h"
 #include "frame/kper_init.h"
 #include "history/salary_amounts.h"
 #include "platform/classlib/globals.h"
@@ -199,18 +200,7 @@ void RetirementForm::ReadWorkerVariableLabels() {
 // ---- the preparation before the clerk's first action
 
 void RetirementForm::Ask() {
-  CIU.Clear();
-  CIU.CIUDAD = MEFT.CIUDAD;
-  if (CIU.TryFetch(CIU.CIULLAVE) != 0) CIU.Clear();
-  std::string department = CIU.DEPARTAMENTO.str();
-  DEP.Clear();
-  DEP.DEPARTAMENTO = department;
-  if (DEP.TryFetch(DEP.DEPLLAVE) != 0) DEP.Clear();
-  BRR.Clear();
-  BRR.DEPARTAMENTO = department;
-  BRR.CIUDAD = MEFT.CIUDAD;
-  BRR.BARRIO = MEFT.BARRIO;
-  if (BRR.TryFetch(BRR.BRRLLAVE) != 0) BRR.Clear();
+  LoadCityRows(MEFT.CIUDAD, MEFT.BARRIO);
 
   HoursAtOpen = MEFT.N_HRS_P;
   // The copy's standing is never edited here.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +107,12 @@ TEST_F(FrmMeftTest, TheLookupDispatcherOpensEachNumbersWindowUnderTheRights) {
       "PGO:BRWNOM", "TB3:BRWTUR",   "TB3:BRWHOR", "PGO:BRWTVA",     "GEN:BRWREL",   "GEN:BRWRSI",
       "KORG2:BRWFPF_G", "KORG2:BRWBCO", "KORG2:BRWBCO", "",         "PGO:SLCCPRN",  "TB3:BRWMTR",
       "QA1:SLCESV", "QA1:SLCESV",   "QA1:SLCESV", "QA1:BRWCTR",     "TB2:BRWFNC"};
+  // Each is a window of the installation, which the host's tour of every window opens.
+  const std::vector<std::string> listed = LookupNames();
+  for (const std::string& name : windows)
+    if (!name.empty()) {
+      EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+    }
   std::vector<std::pair<std::string, int>> opened;
   for (const std::string& name : windows)
     if (!name.empty())
@@ -249,6 +256,8 @@ TEST_F(FrmMeftTest, TheEntryModeHidesTabsAndSkipsThePayrollCheck) {
       {'q', {"?Tab:4", "?Tab:5", "?Tab:6"}, false},
       {'X', {}, true},
   };
+  // No payroll at all: a blank type is not looked up, so the completion's own check speaks.
+  EMP.TIPO_NOM = "";
   EMP.CLASE_NOM = "";
   ASSERT_EQ(EMP.Update(), 0);
   for (const Case& c : cases) {
@@ -262,7 +271,8 @@ TEST_F(FrmMeftTest, TheEntryModeHidesTabsAndSkipsThePayrollCheck) {
         EXPECT_EQ(w.IsVisible(w.Feq(tab)), !hidden) << tab;
       }
     });
-    d.In(kForm).Press("?OK");
+    // The payment period of no payroll is none.
+    d.In(kForm).Type("?MEFT:ANO", "").Press("?OK");
     if (c.payroll_checked) {
       d.AnswerMessage(ui::kButtonOk, "Empleado sin nomina Definida");
       d.In(kForm)
@@ -557,7 +567,6 @@ TEST_F(FrmMeftTest, ThePaymentFormLaysOutTheBanksAndABlankBranchNeedsItsRow) {
   Put(FPF, {{"FORMAPAGO", "BANCO"}, {"IND_BANCO", "S"}, {"MULT_CTAS", "0"}});
   Put(FPF, {{"FORMAPAGO", "MULTI"}, {"IND_BANCO", "S"}, {"MULT_CTAS", "1"}});
   Put(FPF, {{"FORMAPAGO", "CHEQUE"}, {"IND_BANCO", "N"}});
-  Put(BCU, {{"BANCO", "07"}, {"SUCURSAL", ""}});
   Parameter("MEFT:Bco_Cheques", "S");
   Parameter("MEFT:FPG_Cheques", "cheque");
   RetirementForm form;
@@ -607,8 +616,9 @@ TEST_F(FrmMeftTest, ThePaymentFormLaysOutTheBanksAndABlankBranchNeedsItsRow) {
 }
 
 TEST_F(FrmMeftTest, TheEveryEventLayoutFollowsTheContractTheRelationAndTheWorkingDay) {
-  Put(CTB, {{"TP_CONTR", "INDF"}, {"VENCE", "N"}});
   Put(CTB, {{"TP_CONTR", "FIJO"}, {"VENCE", "S"}});
+  Put(REL, {{"REL_LABORAL", "INT"}});
+  Put(REL, {{"REL_LABORAL", "OTRA"}});
   EMP.F_VCMT_CONTR = DATE(1, 1, 2030);
   EMP.REL_LABORAL = "L50";
   EMP.JORNADA = "P";
@@ -639,7 +649,6 @@ TEST_F(FrmMeftTest, TheEveryEventLayoutFollowsTheContractTheRelationAndTheWorkin
 }
 
 TEST_F(FrmMeftTest, TrialDaysAreComputedOnTheRowAndTheEmployeeBufferIsLeftAlone) {
-  Put(CTB, {{"TP_CONTR", "INDF"}, {"VENCE", "N"}, {"DIAS_PRUEBA", "60"}});
   Put(CTB, {{"TP_CONTR", "FIJO"}, {"VENCE", "S"}, {"DIAS_PRUEBA", "60"}});
   AddRow("0001", DATE(1, 1, 2021));
   MEFT.TP_CONTR = "INDF";

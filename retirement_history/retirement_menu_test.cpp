@@ -43,6 +43,7 @@ class RetirementMenuTest : public testing::RetirementFixture {
     Put(ESE, {{"EMPLEADO", "0001"}, {"SERVICIO", "03"}, {"EMP_SS", "ARL03"}, {"SUCURSAL", "CAL"},
               {"CODIGO_CT", "CT5"}});
     Put(ESE, {{"EMPLEADO", "0002"}, {"SERVICIO", "04"}, {"EMP_SS", "OTRA"}});
+    Put(CTR, {{"CODIGO_CT", "CT5"}});
     Put(FEM, {{"EMPLEADO", "0001"}, {"FONDO", "07"}});
     Put(CPT, {{"CONCEPTO", "AP1"}, {"DES_CORTA", "APV"}});
     Put(ASE, {{"EMPLEADO", "0001"}, {"ASOCIACION", "VUEL"}, {"CONCEPTO", "PV"}, {"VR_FIJO", "100"},

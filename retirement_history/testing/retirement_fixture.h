@@ -3,7 +3,8 @@
 // the system settings row with its vacation handling, a payroll type of 240
 // hours a month (8 a day, 15 days a period), the employee "0001" with his
 // record filled in, in the database, in the EMP buffer and in the header
-// globals, and the request and response globals cleared.
+// globals, the catalogues his codes are checked against, and the request and
+// response globals cleared.
 //
 //   class MyTest : public testing::RetirementFixture {};
 //   TEST_F(MyTest, Something) { Logged("MEFT");  ...  KPER_BRWMEFT_EMR(); }
@@ -18,6 +19,7 @@
 #include "platform/classlib/globals.h"
 #include "platform/data/testing/test_database.h"
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/text.h"
 #include "platform/suite/globals.h"
 #include "platform/suite/security/testing/rights.h"
@@ -54,10 +56,43 @@ class RetirementFixture : public DatabaseTest {
     NOM.CLASE_NOM = "01";
     NOM.DESCRIPCION = "Administrativa";
     Put(NOM);
+    SeedCatalogues();
     AddEmployee("0001", "PEÑA GÓMEZ", "José", "79123456");
     CurrentEmployee("0001");
     GLOBALREQUEST = kNoRequest;
     GLOBALRESPONSE = kNoRequest;
+  }
+
+  // One row or two of each catalogue the form's codes are checked against,
+  // among them every code the employee's record holds.
+  static void SeedCatalogues() {
+    Put(CIU, {{"CIUDAD", "11001"}, {"DEPARTAMENTO", "11"}, {"NOMBRE", "Bogotá"}});
+    Put(CIU, {{"CIUDAD", "05001"}, {"DEPARTAMENTO", "05"}, {"NOMBRE", "Medellín"}});
+    Put(BRR, {{"DEPARTAMENTO", "11"}, {"CIUDAD", "11001"}, {"BARRIO", "CH"}, {"NOMBRE", "Chapinero"}});
+    Put(DCT, {{"CLASE_DOCTO", "C"}, {"DESCRIPCION", "Cédula"}});
+    Put(TCOT, {{"TIPO_COTIZANTE", "01"}, {"DESCRIPCION", "Dependiente"}});
+    Put(OFN, {{"PERFIL", "MESERO"}, {"DESCRIPCION", "Mesero"}});
+    Put(CTB, {{"TP_CONTR", "INDF"}, {"VENCE", "N"}, {"DIAS_PRUEBA", "60"}});
+    Put(OFI, {{"OFICIO", "25"}, {"DESCRIPCION", "Contador"}});
+    Put(CCF, {{"CDG_CCF", "10"}, {"NOMBRE", "Compensar"}});
+    Put(TUR, {{"TURNO", "D"}, {"DESCRIPCION", "Diurno"}});
+    Put(HOR, {{"HORARIO", "N"}, {"DESCRIPCION", "Normal"}});
+    Put(TVA, {{"CLASE_VAC", "01"}, {"DESCRIPCION", "General"}});
+    Put(REL, {{"REL_LABORAL", "L50"}, {"DESCRIPCION", "Ley 50"}});
+    Put(RSI, {{"REL_SINDICAL", "NS"}, {"DESCRIPCION", "No sindicalizado"}});
+    Put(FPF, {{"FORMAPAGO", "EF"}, {"DESCRIPCION", "Efectivo"}, {"IND_BANCO", "N"}});
+    Put(FPF, {{"FORMAPAGO", "TR"}, {"DESCRIPCION", "Transferencia"}, {"IND_BANCO", "S"}, {"MULT_CTAS", "0"}});
+    Put(BCO, {{"BANCO", "07"}, {"NOMBRE", "Bancolombia"}});
+    Put(BCU, {{"BANCO", "07"}, {"SUCURSAL", ""}});  // the bank as a whole, for no branch
+    Put(CPR, {{"TIPO_NOM", "01"}, {"CLASE_NOM", "01"}, {"ANO", "2024"}, {"MES", "7"}, {"PERIODO", "1"}});
+    // A period in the year a new row is primed with.
+    Put(CPR, {{"TIPO_NOM", "01"}, {"CLASE_NOM", "01"}, {"ANO", std::to_string(YEAR(TODAY()))}, {"MES", "1"},
+              {"PERIODO", "1"}});
+    Put(MTR, {{"MOT_RETIRO", "01"}, {"DESCRIPCION", "Renuncia"}});
+    Put(ESV, {{"EMP_SS", "ADM01"}, {"SUCURSAL", "B1"}, {"SERVICIO", "01"}});
+    Put(CTR, {{"CODIGO_CT", "1"}, {"DESCRIPCION", "Riesgo I"}});
+    Put(FNC, {{"FONDO", "01"}, {"DESCRIPCION", "Porvenir"}});
+    Put(FNC, {{"FONDO", "07"}, {"DESCRIPCION", "Protección"}});
   }
 
   static void Put(data::TableBuffer& t) { ASSERT_EQ(t.Insert(), 0) << t.label() << " " << t.FileError(); }

@@ -110,6 +110,43 @@ TEST_F(KliqTest, LeervsvWithoutDefaultAndWithNumbers) {
   EXPECT_EQ(2, CountRows("VSV"));
 }
 
+// As the windows ask: three spellings of the type, per-user variants with the
+// user's code appended to the key, and values longer than the width the caller
+// keeps (the caller cuts them, so each is answered whole).
+TEST_F(KliqTest, LeervsvTypesPerUserKeysAndLongValues) {
+  AddVsv("MEFT:CtrolDocto", "S");
+  AddVsv("MEFT:CtrolDoctoANA", "N");
+  AddVsv("Kper:CtrolEdadSup", "65");
+  AddVsv("MEFT:FPG_Cheques", "CHEQUE DE GERENCIA BANCO");
+  AddVsv("MEFT:Foto", std::string(254, 'v') + "w");
+  GLO.USUARIO = "ANA";
+  const struct {
+    std::string key;
+    const char* type;
+    const char* default_value;
+    std::string expected;
+  } cases[] = {
+      {"MEFT:CtrolDocto", "Alfanumerica", "N", "S"},
+      {"MEFT:CtrolDocto" + CLIP(GLO.USUARIO.str()), "Alfanumerica", "N", "N"},
+      {"MEFT:CtrolDoctoLUIS", "Alfanumerica", "S", "S"},  // no row of his own: his default, not the general value
+      {"MEFT:ValideCTA", "Afanumerica", "S", "S"},
+      {"Kper:CtrolEdadInf", "Numerica", "0", "0"},
+      {"Kper:CtrolEdadSup", "Numerica", "0", "65"},
+      {"MEFT:FPG_Cheques", "Afanumerica", "", "CHEQUE DE GERENCIA BANCO"},
+      {"MEFT:Foto", "Alfanumerica", "", std::string(254, 'v') + "w"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(c.expected, LEERVSV(c.key, 0, "Descripcion", c.type, c.default_value));
+  }
+  // A missing key is kept with the type as the caller spelt it.
+  EXPECT_EQ(1, CountRows("VSV WHERE VARIABLE = 'MEFT:ValideCTA' AND TIPO = 'Afanumerica' AND VALOR = 'S'"));
+  EXPECT_EQ(1, CountRows("VSV WHERE VARIABLE = 'Kper:CtrolEdadInf' AND TIPO = 'Numerica' AND VALOR = '0'"));
+  EXPECT_EQ(1, CountRows("VSV WHERE VARIABLE = 'MEFT:CtrolDoctoLUIS' AND VALOR = 'S'"));
+  EXPECT_EQ(1, CountRows("VSV WHERE VARIABLE = 'MEFT:CtrolDocto' AND VALOR = 'S'"));
+  EXPECT_EQ(8, CountRows("VSV"));
+}
+
 TEST_F(KliqTest, VertgeAnswersTheSettingOrBlank) {
   EXPECT_EQ("", VERTGE("Tge:MotCam", "", "", 0, 0));
   TGE.Clear();

@@ -69,6 +69,8 @@ TEST_F(Kvf045Test, SavesControlRightAndFieldSettingOfTheChosenGroup) {
       .Press("?Cerrar");
   KVF045(controls_, fields_);
   EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(controls_.Records(), 4u);  // the window's queues come back as they went
+  EXPECT_EQ(fields_.Records(), 2u);
   EXPECT_EQ(LEERSPR("NOMINA", "xper:frmEMP"), "1");
   EXPECT_EQ(LEERSCC("NOMINA", "xper:frmEMP", "?OK", "G1"), "1D");
   EXPECT_EQ(LEERSCC("NOMINA", "XPER:FRMEMP", "?Cancel", "G1"), "2D");

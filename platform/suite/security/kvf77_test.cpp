@@ -117,6 +117,67 @@ TEST_F(Kvf77Test, SettingsAnswersHaveTheirFixedLengths) {
   EXPECT_EQ(testing::CountRows("KVFSFC"), 2);
 }
 
+// The windows pass the application as 12 characters and the group as 4, and
+// read every answer by position: full-width and over-long settings keep each
+// flag where the caller looks for it.
+TEST_F(Kvf77Test, AnswersReadByPositionFromPaddedNamesAndFullWidths) {
+  SecuritySetup("CONTABILIDAD").ControlRight("KPER:FRMMEFT_EMR", "?OK", "RHUM", "1 ");
+  SecuritySetup()
+      .User("ANA", "G1")
+      .TableSettings("MEFT", "BITACORA_RETIROS18", '1', ' ', '1')
+      .TableSettings("EMR", "BITACORA_DE_RETIROS_LARGA", '0', '0', '0')
+      .FieldSetting("MEFT", "?MEFT:FECHA_RET", "G1", "Fecha de Retiro Real", "01100")
+      .FieldSetting("MEFT", "?MEFT:FECHA_RET", "", "Retiro", "00010")
+      .FieldSetting("MEFT", "?MEFT:MOTIVO", "G1", "Motivo del retiro del empleado", "10001")
+      .ControlRight("KPER:FRMMEFT_EMR", "?OK", "G1", "1D")
+      .ControlRight("KPER:FRMMEFT_EMR", "?Cancel", "G1", "2X");
+  const std::string application = PadRight("NOMINA", 12);
+  const struct {
+    const char* what;
+    std::string answer;
+    std::string expected;
+  } cases[] = {
+      {"18-character log setting", LEERSFL("MEFT", 0), "BITACORA_RETIROS181 1"},
+      {"longer log setting cut at 18", LEERSFL("EMR", 0), "BITACORA_DE_RETIRO000"},
+      {"20-character prompt", LEERSFC("MEFT", "?MEFT:FECHA_RET", "G1  "), "Fecha de Retiro Real01100"},
+      {"longer prompt cut at 20", LEERSFC("MEFT", "?MEFT:MOTIVO", "G1  "), "Motivo del retiro de10001"},
+      {"blank group of 4", LEERSFC("MEFT", "?MEFT:FECHA_RET", "    "), "Retiro              00010"},
+      {"padded application", LEERSPR(application, "KPER:FRMMEFT_EMR"), "1"},
+      {"12-character application", LEERSPR("CONTABILIDAD", "KPER:FRMMEFT_EMR"), "1"},
+      {"disable", LEERSCC(application, "KPER:FRMMEFT_EMR", "?OK", "G1  "), "1D"},
+      {"disable on a change", LEERSCC(application, "KPER:FRMMEFT_EMR", "?Cancel", "G1  "), "2X"},
+      {"hide, 4-character group", LEERSCC("CONTABILIDAD", "KPER:FRMMEFT_EMR", "?OK", "RHUM"), "1 "},
+      {"other application's group", LEERSCC(application, "KPER:FRMMEFT_EMR", "?OK", "RHUM"), "  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.answer, c.expected);
+  }
+}
+
+// A database that refuses a read never answers short: each call answers the
+// blanks of its full length, and the procedure is refused with no right left.
+TEST_F(Kvf77Test, RefusedReadsAnswerBlanksOfFullLength) {
+  SecuritySetup()
+      .User("ANA", "G1")
+      .Grant("KPER:BRWMEFT_EMR", 1, 1, 1, 1)
+      .FieldSetting("MEFT", "?MEFT:MOTIVO", "", "Motivo", "10000")
+      .ControlRight("KPER:FRMMEFT_EMR", "?OK", "G1", "1D");
+  ScriptedDisplay d;
+  for (const char* table : {"KVFPRO", "KVFSFC", "KVFSCC"}) {
+    ASSERT_TRUE(data::Connection::Main().Execute(std::string("DROP TABLE ") + table));
+    d.AnswerMessage(ui::kButtonOk, std::string("No se pudo leer la tabla de seguridad ") + table);
+  }
+  KVF.A_ADI = KVF.A_MOD = KVF.A_BOR = KVF.A_VERONLY = 1;
+  EXPECT_EQ(O_VERIFI("ANA", "NOMINA", "KPER:BRWMEFT_EMR"), 0);
+  EXPECT_EQ(KVF.A_ADI + KVF.A_MOD + KVF.A_BOR + KVF.A_VERONLY, 0);
+  EXPECT_EQ(LEERSFC("MEFT", "?MEFT:MOTIVO", "G1"), std::string(25, ' '));
+  EXPECT_EQ(LEERSPR("NOMINA", "KPER:FRMMEFT_EMR"), " ");
+  EXPECT_EQ(LEERSCC("NOMINA", "KPER:FRMMEFT_EMR", "?OK", "G1"), "  ");  // its table was shown already
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(d.messages().size(), 3u);
+}
+
 TEST_F(Kvf77Test, HostileNamesFindTheirOwnRowsInAnyCase) {
   SecuritySetup().User("ANA", "G1");
   for (const auto& h : testing::HostileTexts()) {
@@ -162,9 +223,11 @@ TEST_F(Kvf77Test, MakelogStoresImagesByteForByte) {
   std::string after = ImageWithZeros(1500);
   after[10] = 'X';
   std::string short_image = ImageWithZeros(750);
-  MAKELOG("LOGEMP", "EMP", before, 9, KVF.USUARIO, Date(80000), MakeTime(10, 11, 12));
-  MAKELOG("LOGEMP", "EMP", after, 2, KVF.USUARIO, Date(80000), MakeTime(10, 11, 13));
-  MAKELOG("LOGEMR", "EMR", short_image, 3, "ana", Date(80001), Time(0));
+  std::string long_image = ImageWithZeros(2000);
+  EXPECT_TRUE(MAKELOG("LOGEMP", "EMP", before, 9, KVF.USUARIO, Date(80000), MakeTime(10, 11, 12)));
+  EXPECT_TRUE(MAKELOG("LOGEMP", "EMP", after, 2, KVF.USUARIO, Date(80000), MakeTime(10, 11, 13)));
+  EXPECT_TRUE(MAKELOG("LOGEMR", "EMR", short_image, 3, "ana", Date(80001), Time(0)));
+  EXPECT_TRUE(MAKELOG("LOGMEFT", "MEFT", long_image, 1, "ANA", Date(80002), Time(0)));  // its first 1,500 bytes
 
   // Read back by the database's own columns, not through the buffer that wrote them.
   data::Statement st(data::Connection::Main());
@@ -178,7 +241,8 @@ TEST_F(Kvf77Test, MakelogStoresImagesByteForByte) {
     const char* table;
     long date;
   } expected[] = {{before, 9, "LOGEMP", "EMP", 80000}, {after, 2, "LOGEMP", "EMP", 80000},
-                  {short_image, 3, "LOGEMR", "EMR", 80001}};
+                  {short_image, 3, "LOGEMR", "EMR", 80001},
+                  {long_image.substr(0, 1500), 1, "LOGMEFT", "MEFT", 80002}};
   for (const auto& e : expected) {
     SCOPED_TRACE(e.action);
     ASSERT_TRUE(st.Fetch());

@@ -445,7 +445,8 @@ void RegisterRetirementHistoryWindows() {
     std::lock_guard<std::mutex> lock(r.mutex);
     employees = r.windows.at(Key("TB2:SLCA_EMP"));
   }
-  AddWindow("TB2:SLCEMP", employees);
+  // Listed too, so that each name the form opens is a window the host can show.
+  AddListedWindow("TB2:SLCEMP", employees);
 }
 
 void RegisterSuiteWindows() {
