@@ -224,7 +224,10 @@ int EmployeeForm::ContractFollowUp() {
 }
 
 // Company bank data already entered on the employee is never overwritten.
+// Only a payroll row fetched or chosen gives defaults: after a blank type or a
+// cancelled lookup the NOM buffer holds whatever was read last.
 int EmployeeForm::PayrollDefaults() {
+  if (!coded_.row_taken()) return kLevelBenign;
   EMP.CLASE_NOM = NOM.CLASE_NOM;
   if (!NOM.BANCO.IsBlank() && EMP.BANCO_G.IsBlank()) EMP.BANCO_G = NOM.BANCO;
   if (!NOM.SUCURSAL.IsBlank() && EMP.SUCURSAL_G.IsBlank()) EMP.SUCURSAL_G = NOM.SUCURSAL;

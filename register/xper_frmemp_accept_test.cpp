@@ -185,6 +185,25 @@ TEST_F(FrmEmpTest, PayrollDefaultsFillOnlyTheCompanyBankLeftBlank) {
   EXPECT_TRUE(d.Done()) << d.Remaining();
 }
 
+TEST_F(FrmEmpTest, ACancelledPayrollLookupLeavesTheClassAndTheCompanyBank) {
+  SecuritySetup().Admin("ADMIN");
+  ScriptedDisplay d;
+  ChoosePayroll(d);
+  d.In(kForm).Expect("?EMP:CLASE_NOM", "01").Check([](ui::Window&) {
+    // What another read left in the payroll buffer.
+    NOM.CLASE_NOM = "77";
+    NOM.BANCO = "99";
+  });
+  d.In(kForm).Press("?CALLLOOKUP:7");
+  d.In("Nóminas").Press("?Close");
+  d.In(kForm)
+      .Expect("?EMP:CLASE_NOM", "01")
+      .Check([](ui::Window&) { EXPECT_NE(CLIP(EMP.BANCO_G.str()), "99"); })
+      .Press("?CANCEL");
+  Open(kInsertRecord);
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
 TEST_F(FrmEmpTest, CompanyBankOfABankPaymentFormNeedsItsBranchAndAccount) {
   SecuritySetup().Admin("ADMIN");
   FPF.Clear();
