@@ -34,6 +34,7 @@
 
 #include "bench/bench_common.h"
 #include "bench/emp_generator.h"
+#include "bench/ratio_summary.h"
 #include "bench/raw_statement.h"
 #include "platform/classlib/globals.h"
 #include "platform/data/registry.h"
@@ -264,33 +265,6 @@ void Register(Database* db) {
   add("header/raw", [db](benchmark::State& s) { Raw(s, db, "header"); });
 }
 
-// The console output, then ours / raw for each operation.
-class Summary : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-  }
-  void Print() const {
-    std::printf("\nthe browse (ours) against one raw ODBC statement reading the same 20 rows; µs per operation\n");
-    std::printf("%-28s %12s %12s %8s\n", "operation", "ours µs", "raw µs", "ratio");
-    for (const auto& [name, t] : times_) {
-      if (name.size() < 5 || name.substr(name.size() - 5) != "/ours") continue;
-      std::string base = name.substr(0, name.size() - 5);
-      auto raw = times_.find(base + "/raw");
-      if (raw == times_.end()) {
-        std::printf("%-28s %12.1f %12s %8s\n", base.c_str(), t, "-", "-");
-        continue;
-      }
-      std::printf("%-28s %12.1f %12.1f %7.1fx\n", base.c_str(), t, raw->second, t / raw->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 }  // namespace kper::bench
 
@@ -322,7 +296,7 @@ int main(int argc, char** argv) {
   kper::SetDataFolder(folder);
 
   // One database at a time: the browse works on the suite's connection.
-  Summary reporter;
+  RatioSummary reporter("the browse (ours) against one raw ODBC statement reading the same 20 rows; µs per operation");
   auto run = [&](const std::string& kind) {
     Database db;
     db.kind = kind;

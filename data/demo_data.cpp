@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/transaction.h"
@@ -584,7 +585,7 @@ std::string WorkCentreOf(const char* city, const char* clase_nom) {
   return BranchOf(city) + (std::string(clase_nom) == "2" ? "-R3" : "");
 }
 
-// The parameter row with the novelty codes, the services, the administrators
+// The parameter row with the novelty codes and their descriptions, the services, the administrators
 // with their salary caps, branches and combinations, the novelties each
 // service allows, the work centres and the periods of 2025 and 2026 (January
 // 2025 closed).
@@ -598,6 +599,16 @@ void LoadSocialSecurity() {
   PSS.NOVED_CSA = "VSP";
   PSS.NOVED_CCT = "VCT";
   Add(PSS);
+  // The catalogue describes each of them; a list shows 20 characters.
+  for (const auto& [code, description] :
+       {std::pair{"ING", "Ingreso"}, std::pair{"RET", "Retiro"}, std::pair{"TAE", "Traslado salida"},
+        std::pair{"TDE", "Traslado ingreso"}, std::pair{"VSP", "Variación de salario"},
+        std::pair{"VCT", "Variación C. Trabajo"}}) {
+    SNV.Clear();
+    SNV.COD_NOVEDAD = code;
+    SNV.DESCRIPCION = description;
+    Add(SNV);
+  }
 
   struct Service {
     const char *code, *name, *kind;
