@@ -39,4 +39,16 @@ void OpenKeptSqlite(data::Connection& connection, const std::filesystem::path& f
 // if the server refuses.
 void OpenFreshPostgres(data::Connection& connection, std::string server, const std::string& name);
 
+// The flags of the benchmarks that work on one master of employees:
+// --sqlite-dir=DIR (the kept files), --pg=SERVER, --rows=N, --no-sqlite. The
+// others stay in `rest`, the program's name first, for Google Benchmark.
+struct BenchArguments {
+  std::string sqlite_dir = "/tmp/kper-bench";  // empty: no SQLite run
+  std::string pg;                              // empty: no PostgreSQL run
+  long rows = 100000;
+  std::vector<char*> rest;
+};
+// Ends the program when --rows is not a positive number.
+BenchArguments ParseArguments(int argc, char** argv);
+
 }  // namespace kper::bench

@@ -270,24 +270,11 @@ void Register(Database* db) {
 
 int main(int argc, char** argv) {
   using namespace kper::bench;
-  std::string sqlite_dir = "/tmp/kper-bench";
-  std::string pg;
-  long rows = 100000;
-  std::vector<char*> rest{argv[0]};
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a.rfind("--sqlite-dir=", 0) == 0)
-      sqlite_dir = a.substr(13);
-    else if (a.rfind("--pg=", 0) == 0)
-      pg = a.substr(5);
-    else if (a.rfind("--rows=", 0) == 0)
-      rows = std::atol(a.substr(7).c_str());
-    else if (a == "--no-sqlite")
-      sqlite_dir.clear();
-    else
-      rest.push_back(argv[i]);
-  }
-  if (rows <= 0) Die("--rows takes a positive number");
+  BenchArguments args = ParseArguments(argc, argv);
+  const std::string& sqlite_dir = args.sqlite_dir;
+  const std::string& pg = args.pg;
+  const long rows = args.rows;
+  std::vector<char*>& rest = args.rest;
   int rest_argc = static_cast<int>(rest.size());
   benchmark::Initialize(&rest_argc, rest.data());
   // The browse's settings file and trace go to a folder of their own.

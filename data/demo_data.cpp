@@ -1016,6 +1016,28 @@ void LoadOtherEmployeeRecords() {
     DTE.ESTADO = a.active;
     Add(DTE);
   }
+  // What a re-entry of 1029 closes and a retirement of 1007 ends: an
+  // incapacity and an absence of each before his retirement, and the rows of
+  // their collective agreement.
+  for (const char* employee : {"1007", "1029"}) {
+    INE.Clear();
+    INE.EMPLEADO = employee;
+    INE.FECHA = DATE(2, 10, 2025);
+    INE.ESTADO = "1";
+    INE.VALOR = 180000;
+    Add(INE);
+    APE.Clear();
+    APE.EMPLEADO = employee;
+    APE.FECHA = DATE(1, 20, 2025);
+    APE.VALOR = 95000;
+    Add(APE);
+    EMPV.Clear();
+    EMPV.EMPLEADO = employee;
+    EMPV.CONVENIO = "CCT-2024";
+    EMPV.ESTADO = std::string(employee) == "1029" ? "R" : " ";
+    EMPV.F_FIN = std::string(employee) == "1029" ? DATE(3, 15, 2025) : Date(0);
+    Add(EMPV);
+  }
   EMV.Clear();
   EMV.EMPLEADO = "1007";
   EMV.VARIABLE_ = "FECHA_CARNE";

@@ -401,7 +401,7 @@ TEST_F(BrwEmpTest, NovedadesAndTheMenuOpenForTheCurrentEmployee) {
     // "Kper:MnjCtrolEMP" S (the default): the browse closes once the window returns.
     ScriptedDisplay d;
     d.In(kBrowse).ChooseRow("?BROWSE:1", 2).Press("?BUTTON7");
-    d.In("Novedades").Press("?Close");
+    d.AnswerMessage(ui::kButtonOk, "Diligencie Parámetros de Seguridad Social");  // no parameter row: it closes
     XPER_BRWEMP("");
     EXPECT_TRUE(d.Done()) << d.Remaining();
     EXPECT_EQ(GLO.EMPLEADO.str(), "0002");
@@ -411,7 +411,7 @@ TEST_F(BrwEmpTest, NovedadesAndTheMenuOpenForTheCurrentEmployee) {
   Parameter("Kper:MnjCtrolEMP", "n");
   ScriptedDisplay d;
   d.In(kBrowse).ChooseRow("?BROWSE:1", 1).Press("?BUTTON7");
-  d.In("Novedades").Press("?Close");
+  d.AnswerMessage(ui::kButtonOk, "Diligencie Parámetros de Seguridad Social");
   d.In(kBrowse).Press("?BUTTON8");
   d.In("Datos Complementarios para Empleado").Press("?Close");
   d.In(kBrowse).Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0001,0002"); }).Press("?CLOSE");
