@@ -306,6 +306,24 @@ TEST_F(BrwEmpTest, WithoutTheVacationSettingTheBrowseEndsAfterItsMessage) {
   EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
 }
 
+// A refused read leaves no settings behind: what the buffer held before is
+// not taken for the installation's.
+TEST_F(BrwEmpTest, ARefusedSettingsReadEndsTheBrowseAsNoSettingsDo) {
+  SecuritySetup().Admin("ADMIN");
+  ASSERT_EQ(VSY.MNJ_VACACIONES.str(), "E");
+  // Held open, the table is not looked for again when the browse opens it:
+  // only the read of the row is refused.
+  ASSERT_EQ(VSY.Open(), 0);
+  ASSERT_TRUE(data::Statement(data::Connection::Main()).Run("DROP TABLE VSY"));
+  ScriptedDisplay d;
+  d.AnswerStop(false);
+  d.AnswerMessage(ui::kButtonOk, "Defina Manejo de Vacaciones en Variables del sistema");
+  XPER_BRWEMP("");
+  VSY.Close();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+}
+
 // ---- the buttons and the re-entry review
 
 TEST_F(BrwEmpTest, ReentryReviewShowsTheOneEmployeeAndSeguirConfirmsIt) {

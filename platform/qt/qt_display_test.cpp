@@ -350,9 +350,9 @@ bool ShowsWhole(QLineEdit* edit) {
   return end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) - 1;
 }
 
-// Entries are as wide as their pictures' values, whatever the style puts
-// around the text; a width of the entry's own limits only the typing (a
-// number of nine typed digits shows with its separators).
+// Entries and display strings are as wide as their pictures' values,
+// whatever the style puts around the text; a width of the entry's own limits
+// only the typing (a number of nine typed digits shows with its separators).
 TEST_F(QtDisplayTest, AnEntryShowsItsPicturesWholeValue) {
   CString<13> phone;
   phone = "310795067612";
@@ -371,6 +371,10 @@ TEST_F(QtDisplayTest, AnEntryShowsItsPicturesWholeValue) {
   w.AddPromptedEntry("?VAR", "Variable :", variable, "@n-15.2");
   w.AddPromptedEntry("?FECHA", "Fecha :", joined, "@d6.");
   w.AddSpin("?DIAS", days, "@n3");
+  // The same values as display strings: digits are wider than the average letter.
+  w.AddString("?S:LETRAS", letters, "@s12");
+  w.AddString("?S:SLD_CCF", balance, "@n-14");
+  w.AddString("?S:FECHA", joined, "@d6.");
   w.AddButton("?OK", "&Aceptar");
   w.ShowValues();
 
@@ -378,7 +382,7 @@ TEST_F(QtDisplayTest, AnEntryShowsItsPicturesWholeValue) {
   const struct {
     const char* style;
     const char* sheet;
-  } looks[] = {{"Fusion", ""}, {"Windows", ""}, {"Fusion", "QLineEdit { padding: 1px 10px; }"}};
+  } looks[] = {{"Fusion", ""}, {"Windows", ""}, {"Fusion", "QLineEdit, QLabel { padding: 1px 10px; }"}};
   const QString style = QApplication::style()->name();
   for (const auto& look : looks) {
     SCOPED_TRACE(std::string(look.style) + " " + look.sheet);
@@ -400,6 +404,12 @@ TEST_F(QtDisplayTest, AnEntryShowsItsPicturesWholeValue) {
     EXPECT_EQ(Widget<QLineEdit>(w, "?CELULAR")->maxLength(), 12);
     EXPECT_EQ(Widget<QLineEdit>(w, "?SLD_CCF")->text(), "-1,234,567,890");
     EXPECT_EQ(Widget<QLineEdit>(w, "?VAR")->text(), "-123,456,789.01");
+    for (const char* display : {"?S:LETRAS", "?S:SLD_CCF", "?S:FECHA"}) {
+      auto* label = Widget<QLabel>(w, display);
+      ASSERT_NE(label, nullptr) << display;
+      EXPECT_EQ(label->text().toStdString(), w[w.Feq(display)].contents) << display;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << display;
+    }
     auto* spin = Widget<QWidget>(w, "?DIAS")->findChild<QLineEdit*>();
     ASSERT_NE(spin, nullptr);
     EXPECT_TRUE(ShowsWhole(spin)) << spin->width();

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 
 #include "platform/qt/key_map.h"
 #include "platform/qt/list_model.h"
@@ -97,14 +98,21 @@ int EntryChars(const Control& c) {
   return std::clamp(n, 4, kWidestEntry);
 }
 
-// Pixels that many characters of an entry's value take in its font: digits
+// Pixels `chars` characters of a value of `picture` take in its font: digits
 // at their own (widest) advance, texts at no less than the average letter.
-int EntryTextPixels(const Control& c, const QFontMetrics& fm) {
-  int chars = EntryChars(c);
+int PicturePixels(int chars, const std::optional<Picture>& picture, const QFontMetrics& fm) {
   int digit = 0;
   for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, fm.horizontalAdvance(QLatin1Char(d)));
-  bool text = !c.picture || c.picture->kind == Picture::Kind::kString;
+  bool text = !picture || picture->kind == Picture::Kind::kString;
   return chars * (text ? std::max(digit, fm.averageCharWidth()) : digit);
+}
+
+int EntryTextPixels(const Control& c, const QFontMetrics& fm) { return PicturePixels(EntryChars(c), c.picture, fm); }
+
+// What a label's frame, margins and style padding add around its text.
+int LabelExtra(const QLabel& label) {
+  QMargins m = label.contentsMargins();
+  return 2 * label.frameWidth() + m.left() + m.right() + 2 * label.margin();
 }
 
 // The width that shows `text` pixels whole in a line edit, with what its
@@ -569,8 +577,11 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
       label->setTextFormat(Qt::PlainText);  // the system's texts are never markup
       // A display of a variable is as wide as its picture, so that a longer
       // description later never widens the window past the screen.
-      if (c.kind == ControlKind::kString && c.use.IsSet() && c.picture)
-        label->setFixedWidth(fm.averageCharWidth() * std::clamp(c.picture->width, 2, kWidestDisplay) + 4);
+      if (c.kind == ControlKind::kString && c.use.IsSet() && c.picture) {
+        label->ensurePolished();  // the style's font and padding
+        int chars = std::clamp(c.picture->width, 2, kWidestDisplay);
+        label->setFixedWidth(PicturePixels(chars, c.picture, label->fontMetrics()) + LabelExtra(*label));
+      }
       w = label;
       break;
     }
@@ -862,7 +873,8 @@ void WindowView::SyncControl(const Control& c) {
     QString text = Q(c.use.IsSet() ? c.contents : c.text);
     shown = text;
     if (w->maximumWidth() < QWIDGETSIZE_MAX)
-      shown = w->fontMetrics().elidedText(text, Qt::ElideRight, w->maximumWidth());
+      shown = w->fontMetrics().elidedText(text, Qt::ElideRight,
+                                          w->maximumWidth() - LabelExtra(*static_cast<QLabel*>(w)));
     if (tip.isEmpty() && shown != text) tip = text;
   }
   if (w->toolTip() != tip) w->setToolTip(tip);
