@@ -16,21 +16,6 @@ void Die(const std::string& what) {
   std::exit(1);
 }
 
-bool TakePlaceArgument(const std::string& a, Places& places) {
-  if (a.rfind("--sqlite-dir=", 0) == 0)
-    places.sqlite_dir = a.substr(13);
-  else if (a.rfind("--pg=", 0) == 0)
-    places.pg = a.substr(5);
-  else if (a.rfind("--rows=", 0) == 0)
-    places.rows = std::atol(a.substr(7).c_str());
-  else if (a == "--no-sqlite")
-    places.sqlite_dir.clear();
-  else
-    return false;
-  if (places.rows <= 0) Die("--rows takes a positive number");
-  return true;
-}
-
 void TableLine(const std::string& database, long rows, const std::string& operation, double ours, double raw,
                const std::string& goal) {
   const char* path = std::getenv("KPER_BENCH_TABLE");
@@ -88,6 +73,26 @@ void OpenFreshPostgres(data::Connection& connection, std::string server, const s
       Die("postgres: " + admin.error().message);
   }
   if (!connection.Open(server + "Database=" + name + ";")) Die("postgres: " + connection.error().message);
+}
+
+BenchArguments ParseArguments(int argc, char** argv) {
+  BenchArguments out;
+  out.rest.push_back(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a.rfind("--sqlite-dir=", 0) == 0)
+      out.sqlite_dir = a.substr(13);
+    else if (a.rfind("--pg=", 0) == 0)
+      out.pg = a.substr(5);
+    else if (a.rfind("--rows=", 0) == 0)
+      out.rows = std::atol(a.substr(7).c_str());
+    else if (a == "--no-sqlite")
+      out.sqlite_dir.clear();
+    else
+      out.rest.push_back(argv[i]);
+  }
+  if (out.rows <= 0) Die("--rows takes a positive number");
+  return out;
 }
 
 }  // namespace kper::bench

@@ -22,16 +22,6 @@ namespace kper::bench {
 // Writes "<program>: <what>" to stderr and ends the program with status 1.
 [[noreturn]] void Die(const std::string& what);
 
-// The arguments every benchmark takes: where the SQLite files are kept
-// (--sqlite-dir=, --no-sqlite), the PostgreSQL server (--pg=) and the number
-// of employees (--rows=). Answers false for an argument of another kind.
-struct Places {
-  std::string sqlite_dir = "/tmp/kper-bench";
-  std::string pg;
-  long rows = 100000;
-};
-bool TakePlaceArgument(const std::string& argument, Places& places);
-
 // Adds a line to the table scripts/bench prints at the end (the file named by
 // KPER_BENCH_TABLE; nothing when it is not set): the database, its employees,
 // the operation, our time, the raw statement's (negative: none), the goal.
@@ -54,5 +44,17 @@ void OpenKeptSqlite(data::Connection& connection, const std::filesystem::path& f
 // string without a database) and opens it on `connection`; ends the program
 // if the server refuses.
 void OpenFreshPostgres(data::Connection& connection, std::string server, const std::string& name);
+
+// The flags of the benchmarks that work on one master of employees:
+// --sqlite-dir=DIR (the kept files), --pg=SERVER, --rows=N, --no-sqlite. The
+// others stay in `rest`, the program's name first, for Google Benchmark.
+struct BenchArguments {
+  std::string sqlite_dir = "/tmp/kper-bench";  // empty: no SQLite run
+  std::string pg;                              // empty: no PostgreSQL run
+  long rows = 100000;
+  std::vector<char*> rest;
+};
+// Ends the program when --rows is not a positive number.
+BenchArguments ParseArguments(int argc, char** argv);
 
 }  // namespace kper::bench

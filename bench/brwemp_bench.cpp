@@ -34,6 +34,7 @@
 
 #include "bench/bench_common.h"
 #include "bench/emp_generator.h"
+#include "bench/ratio_summary.h"
 #include "bench/raw_statement.h"
 #include "platform/classlib/globals.h"
 #include "platform/data/registry.h"
@@ -264,55 +265,16 @@ void Register(Database* db) {
   add("header/raw", [db](benchmark::State& s) { Raw(s, db, "header"); });
 }
 
-// The console output, then ours / raw for each operation.
-class Summary : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // Repetitions (--benchmark_repetitions) each report a run: the fastest stands.
-    for (const Run& r : runs) {
-      if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
-      auto [it, added] = times_.emplace(r.run_name.function_name, r.GetAdjustedRealTime());
-      if (!added) it->second = std::min(it->second, r.GetAdjustedRealTime());
-    }
-  }
-  void Print() const {
-    std::printf("\nthe browse (ours) against one raw ODBC statement reading the same 20 rows; µs per operation\n");
-    std::printf("%-28s %12s %12s %8s\n", "operation", "ours µs", "raw µs", "ratio");
-    for (const auto& [name, t] : times_) {
-      if (name.size() < 5 || name.substr(name.size() - 5) != "/ours") continue;
-      std::string base = name.substr(0, name.size() - 5);
-      auto raw = times_.find(base + "/raw");
-      // "postgres/100000/first/1": the database, its employees, the operation.
-      std::size_t a = base.find('/'), b = base.find('/', a + 1);
-      const std::string database = base.substr(0, a), operation = "browse " + base.substr(b + 1);
-      const long rows = std::atol(base.substr(a + 1, b - a - 1).c_str());
-      if (raw == times_.end()) {
-        std::printf("%-28s %12.1f %12s %8s\n", base.c_str(), t, "-", "-");
-        TableLine(database, rows, operation, t, -1, "-");
-        continue;
-      }
-      std::printf("%-28s %12.1f %12.1f %7.2fx\n", base.c_str(), t, raw->second, t / raw->second);
-      TableLine(database, rows, operation, t, raw->second, operation == "browse search" ? "<= 2x" : "<= 1.2x");
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 }  // namespace kper::bench
 
 int main(int argc, char** argv) {
   using namespace kper::bench;
-  Places places;
-  std::vector<char*> rest{argv[0]};
-  for (int i = 1; i < argc; ++i)
-    if (!TakePlaceArgument(argv[i], places)) rest.push_back(argv[i]);
-  const std::string& sqlite_dir = places.sqlite_dir;
-  const std::string& pg = places.pg;
-  const long rows = places.rows;
+  BenchArguments args = ParseArguments(argc, argv);
+  const std::string& sqlite_dir = args.sqlite_dir;
+  const std::string& pg = args.pg;
+  const long rows = args.rows;
+  std::vector<char*>& rest = args.rest;
   int rest_argc = static_cast<int>(rest.size());
   benchmark::Initialize(&rest_argc, rest.data());
   // The browse's settings file and trace go to a folder of their own.
@@ -321,7 +283,8 @@ int main(int argc, char** argv) {
   kper::SetDataFolder(folder);
 
   // One database at a time: the browse works on the suite's connection.
-  Summary reporter;
+  RatioSummary reporter("the browse (ours) against one raw ODBC statement reading the same 20 rows; µs per operation");
+  reporter.AddToTable("browse ", [](const std::string& op) { return op == "browse search" ? "<= 2x" : "<= 1.2x"; });
   auto run = [&](const std::string& kind) {
     Database db;
     db.kind = kind;

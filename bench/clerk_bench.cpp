@@ -139,12 +139,11 @@ void Print(const std::string& kind, long rows, const Times& t) {
 
 int main(int argc, char** argv) {
   using namespace kper::bench;
-  Places places;
+  BenchArguments places = ParseArguments(argc, argv);
   int runs = 15;
   std::string sqlite_name = "sqlite";  // --sqlite-name=: how the table names this SQLite folder's runs
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (TakePlaceArgument(a, places)) continue;
+  for (std::size_t i = 1; i < places.rest.size(); ++i) {
+    std::string a = places.rest[i];
     if (a.rfind("--sqlite-name=", 0) == 0) {
       sqlite_name = a.substr(14);
       continue;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/transaction.h"
@@ -584,7 +585,7 @@ std::string WorkCentreOf(const char* city, const char* clase_nom) {
   return BranchOf(city) + (std::string(clase_nom) == "2" ? "-R3" : "");
 }
 
-// The parameter row with the novelty codes, the services, the administrators
+// The parameter row with the novelty codes and their descriptions, the services, the administrators
 // with their salary caps, branches and combinations, the novelties each
 // service allows, the work centres and the periods of 2025 and 2026 (January
 // 2025 closed).
@@ -598,6 +599,16 @@ void LoadSocialSecurity() {
   PSS.NOVED_CSA = "VSP";
   PSS.NOVED_CCT = "VCT";
   Add(PSS);
+  // The catalogue describes each of them; a list shows 20 characters.
+  for (const auto& [code, description] :
+       {std::pair{"ING", "Ingreso"}, std::pair{"RET", "Retiro"}, std::pair{"TAE", "Traslado salida"},
+        std::pair{"TDE", "Traslado ingreso"}, std::pair{"VSP", "Variación de salario"},
+        std::pair{"VCT", "Variación C. Trabajo"}}) {
+    SNV.Clear();
+    SNV.COD_NOVEDAD = code;
+    SNV.DESCRIPCION = description;
+    Add(SNV);
+  }
 
   struct Service {
     const char *code, *name, *kind;
@@ -1004,6 +1015,28 @@ void LoadOtherEmployeeRecords() {
     DTE.ULT_ETG = DATE(2, 3, 2025);
     DTE.ESTADO = a.active;
     Add(DTE);
+  }
+  // What a re-entry of 1029 closes and a retirement of 1007 ends: an
+  // incapacity and an absence of each before his retirement, and the rows of
+  // their collective agreement.
+  for (const char* employee : {"1007", "1029"}) {
+    INE.Clear();
+    INE.EMPLEADO = employee;
+    INE.FECHA = DATE(2, 10, 2025);
+    INE.ESTADO = "1";
+    INE.VALOR = 180000;
+    Add(INE);
+    APE.Clear();
+    APE.EMPLEADO = employee;
+    APE.FECHA = DATE(1, 20, 2025);
+    APE.VALOR = 95000;
+    Add(APE);
+    EMPV.Clear();
+    EMPV.EMPLEADO = employee;
+    EMPV.CONVENIO = "CCT-2024";
+    EMPV.ESTADO = std::string(employee) == "1029" ? "R" : " ";
+    EMPV.F_FIN = std::string(employee) == "1029" ? DATE(3, 15, 2025) : Date(0);
+    Add(EMPV);
   }
   EMV.Clear();
   EMV.EMPLEADO = "1007";

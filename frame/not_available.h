@@ -2,7 +2,7 @@
 // so in Spanish, and closes with the response cancelled.
 //
 //   // a window of the module that a later version builds
-//   void XPRE_WNNOV() { ShowNotAvailable("Novedades", "Las novedades ... aún no están disponibles."); }
+//   void XPER_WINNVS() { ShowNotAvailable("Novedades de Autoliquidacion por Empleado", "... aún no está disponible."); }
 //   // a window of another library of the suite, for the current employee (GLO.E_D above the text)
 //   ShowNotAvailable("Estudios Realizados", "Esta ventana pertenece a ...", true);
 #pragma once

@@ -18,14 +18,13 @@ namespace {
 // SFLSEGU reads as a number: only a digit 1 to 9 is not 0.
 bool ReadsAsZero(const std::string& c) { return c.size() != 1 || c[0] < '1' || c[0] > '9'; }
 
-// A record image cut or padded with blanks to the log's size.
+}  // namespace
+
 std::string LogImage(const std::string& image) {
   std::string out = image.substr(0, kLogImageSize);
   out.resize(kLogImageSize, ' ');
   return out;
 }
-
-}  // namespace
 
 std::string AnswerChar(const std::string& answer, long position) {
   std::string c = SUB(answer, position, 1);

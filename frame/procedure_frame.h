@@ -133,6 +133,8 @@ inline constexpr int kPrimeFailed = 5;        // a form could not prime its reco
 
 // The record image handed to the audit log: its first 1,500 bytes.
 inline constexpr std::size_t kLogImageSize = 1500;
+// A record image cut or padded with blanks to the log's size, as MAKELOG takes it.
+std::string LogImage(const std::string& image);
 // A form's action text is held in at most this many characters.
 inline constexpr std::size_t kActionMessageSize = 39;
 

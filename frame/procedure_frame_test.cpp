@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "frame/kper_init.h"
+#include "frame/testing/audit_pair.h"
 #include "platform/classlib/browse.h"
 #include "platform/data/table_decl.h"
 #include "platform/data/testing/crash.h"
@@ -48,7 +49,9 @@ KPER_DECLARE_BUFFER(TCIU, TCIU)
 namespace kper {
 namespace {
 
+using testing::AuditEntries;
 using testing::CountRows;
+using testing::LoggedImage;
 using testing::SecuritySetup;
 using ui::ScriptedDisplay;
 
@@ -149,11 +152,6 @@ class DemoBrowse : public ProcedureFrame {
 
 std::string g_primed;  // the city the form put into TCIU before its lookup
 
-struct LogRow {
-  int action;
-  std::string setting, table, user, image;
-};
-
 class FrameTest : public testing::DatabaseTest {
  protected:
   void SetUp() override {
@@ -185,22 +183,6 @@ class FrameTest : public testing::DatabaseTest {
     TFRM.Clear();
     TFRM.CODIGO = code;
     ASSERT_EQ(TFRM.TryFetch(TFRM.TFRMLLAVE), 0);
-  }
-  std::vector<LogRow> Log() {
-    std::vector<LogRow> rows;
-    EXPECT_EQ(KVFLOG.Open(), 0);
-    KVFLOG.Set(KVFLOG.KVFLOGLLAVE);
-    while (KVFLOG.Next() == 0)
-      rows.push_back(LogRow{KVFLOG.ACCION, KVFLOG.BITACORA.str(), KVFLOG.ARCHIVO.str(), KVFLOG.USUARIO.str(),
-                            std::string(reinterpret_cast<const char*>(KVFLOG.IMAGEN.data()),
-                                        static_cast<std::size_t>(KVFLOG.LONGITUD.value()))});
-    KVFLOG.Close();
-    return rows;
-  }
-  static std::string Padded(const std::string& image) {
-    std::string s = image;
-    s.resize(1500, ' ');
-    return s;
   }
   std::size_t calls_before_ = 0;
   static const ui::Control& Ctl(ui::Window& w, const std::string& name) {
@@ -434,7 +416,7 @@ TEST_F(FrameTest, TableSettingsThatRefuseCloseTheOpenedFormWithoutCompleting) {
   ASSERT_EQ(d.windows().size(), 1u);  // it was opened, and closed again at once
   EXPECT_TRUE(d.OpenTitles().empty());
   EXPECT_EQ(TFRM.use_count(), 0);
-  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(AuditEntries().empty());
   EXPECT_EQ(form.KVFQUEUECTL.Records(), 0u);  // the opening ended before the control rights
 }
 
@@ -501,12 +483,12 @@ TEST_F(FrameTest, ACompletedInsertLogsABlankImageThenTheNewRecord) {
   GLOBALREQUEST = kInsertRecord;
   RunProcedure<DemoForm<TFRM_Table>>(TFRM);
   EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
-  auto log = Log();
+  auto log = AuditEntries();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].action, 9);
   EXPECT_EQ(log[0].image, std::string(1500, ' '));
   EXPECT_EQ(log[1].action, kInsertRecord);
-  EXPECT_EQ(log[1].image, Padded(TFRM.Image()));  // the 58 bytes, then blanks
+  EXPECT_EQ(log[1].image, LoggedImage(TFRM.Image()));  // the 58 bytes, then blanks
   EXPECT_EQ(CLIP(log[1].setting), "LOGDEM");
   EXPECT_EQ(log[1].table, "TFRM");
   EXPECT_EQ(log[1].user, "ANA");
@@ -523,7 +505,7 @@ TEST_F(FrameTest, AChangeIsLoggedOnlyWhenTheRecordChanged) {
     GLOBALREQUEST = kChangeRecord;
     RunProcedure<DemoForm<TFRM_Table>>(TFRM);
     EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(AuditEntries().empty());
   }
   Load("D1");
   std::string before = TFRM.Image();
@@ -534,12 +516,12 @@ TEST_F(FrameTest, AChangeIsLoggedOnlyWhenTheRecordChanged) {
       .Press("?OK");
   GLOBALREQUEST = kChangeRecord;
   RunProcedure<DemoForm<TFRM_Table>>(TFRM);
-  auto log = Log();
+  auto log = AuditEntries();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].action, 9);
-  EXPECT_EQ(log[0].image, Padded(before));
+  EXPECT_EQ(log[0].image, LoggedImage(before));
   EXPECT_EQ(log[1].action, kChangeRecord);
-  EXPECT_EQ(log[1].image, Padded(TFRM.Image()));
+  EXPECT_EQ(log[1].image, LoggedImage(TFRM.Image()));
 }
 
 // A form opened for no request that writes (as a menu without a current
@@ -556,7 +538,7 @@ TEST_F(FrameTest, AFormWithoutARequestThatWritesNeverAnswersCompleted) {
   EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
   Load("D1");
   EXPECT_EQ(TFRM.NOMBRE.str(), "UNO");
-  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(AuditEntries().empty());
 }
 
 TEST_F(FrameTest, ADeleteIsLoggedThoughTheImagesAreEqualAndACancelIsNot) {
@@ -569,7 +551,7 @@ TEST_F(FrameTest, ADeleteIsLoggedThoughTheImagesAreEqualAndACancelIsNot) {
     GLOBALREQUEST = kChangeRecord;
     RunProcedure<DemoForm<TFRM_Table>>(TFRM);
     EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(AuditEntries().empty());
   }
   Load("D1");
   std::string image = TFRM.Image();
@@ -578,12 +560,12 @@ TEST_F(FrameTest, ADeleteIsLoggedThoughTheImagesAreEqualAndACancelIsNot) {
   GLOBALREQUEST = kDeleteRecord;
   RunProcedure<DemoForm<TFRM_Table>>(TFRM);
   EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
-  auto log = Log();
+  auto log = AuditEntries();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].action, 9);
   EXPECT_EQ(log[1].action, kDeleteRecord);
-  EXPECT_EQ(log[0].image, Padded(image));
-  EXPECT_EQ(log[1].image, Padded(image));
+  EXPECT_EQ(log[0].image, LoggedImage(image));
+  EXPECT_EQ(log[1].image, LoggedImage(image));
 }
 
 TEST_F(FrameTest, ALongRecordIsComparedWholeAndLoggedUpToByte1500) {
@@ -611,7 +593,7 @@ TEST_F(FrameTest, ALongRecordIsComparedWholeAndLoggedUpToByte1500) {
   EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
   std::string after = TLNG.Image();
   ASSERT_NE(before, after);
-  auto log = Log();
+  auto log = AuditEntries();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].image, before.substr(0, 1500));
   EXPECT_EQ(log[1].image, after.substr(0, 1500));
@@ -630,7 +612,7 @@ TEST_F(FrameTest, AFormWhoseBrowseLogsWritesNoLog) {
   NoLog form(TFRM);
   EXPECT_EQ(form.Run(), kRequestCompleted);
   EXPECT_TRUE(form.LogSetting.empty());
-  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(AuditEntries().empty());
 }
 
 // ---- the record and its pair, together or not at all
@@ -703,7 +685,7 @@ TEST_F(FrameTest, WhenItsPairCannotBeWrittenTheRecordIsNotSavedAndTheFormStaysOp
   EXPECT_TRUE(d.Done()) << d.Remaining();
   EXPECT_EQ(GLOBALRESPONSE, kRequestCompleted);
   EXPECT_EQ(CountRows("TFRM WHERE CODIGO = 'D1' AND NOMBRE = 'DOS'"), 1);
-  auto log = Log();
+  auto log = AuditEntries();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].action, 9);
   EXPECT_EQ(log[1].action, kChangeRecord);

@@ -8,6 +8,7 @@
 #include "frame/exports.h"
 #include "frame/module_globals.h"
 #include "frame/procedure_frame.h"
+#include "frame/system_settings.h"
 #include "platform/classlib/browse.h"
 #include "platform/classlib/header_sort.h"
 #include "platform/classlib/query_list.h"
@@ -324,11 +325,7 @@ int BrwEmp::AfterTablesOpen() {
 
   // The system settings: a browse without the vacation handling set ends
   // after its set-up.
-  if (VSY.SQL("SELECT * FROM VSY") != 0) {
-    STOP(VSY.ErrorText() + " " + VSY.FileError());
-  } else if (VSY.Next() != 0) {
-    VSY.Clear();
-  }
+  ReadSystemSettings();
   if (CLIP(VSY.MNJ_VACACIONES.str()).empty()) {
     ui::MESSAGE("Defina Manejo de Vacaciones en Variables del sistema", "Revise Tabla Vsy", ui::Icon::kQuestion);
     answer_ = kLevelFatal;

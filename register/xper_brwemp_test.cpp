@@ -339,6 +339,24 @@ TEST_F(BrwEmpTest, WithoutTheVacationSettingTheBrowseEndsAfterItsMessage) {
   EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
 }
 
+// A refused read leaves no settings behind: what the buffer held before is
+// not taken for the installation's.
+TEST_F(BrwEmpTest, ARefusedSettingsReadEndsTheBrowseAsNoSettingsDo) {
+  SecuritySetup().Admin("ADMIN");
+  ASSERT_EQ(VSY.MNJ_VACACIONES.str(), "E");
+  // Held open, the table is not looked for again when the browse opens it:
+  // only the read of the row is refused.
+  ASSERT_EQ(VSY.Open(), 0);
+  ASSERT_TRUE(data::Statement(data::Connection::Main()).Run("DROP TABLE VSY"));
+  ScriptedDisplay d;
+  d.AnswerStop(false);
+  d.AnswerMessage(ui::kButtonOk, "Defina Manejo de Vacaciones en Variables del sistema");
+  XPER_BRWEMP("");
+  VSY.Close();
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+  EXPECT_EQ(GLOBALRESPONSE, kRequestCancelled);
+}
+
 // ---- the buttons and the re-entry review
 
 TEST_F(BrwEmpTest, ReentryReviewShowsTheOneEmployeeAndSeguirConfirmsIt) {
@@ -434,7 +452,7 @@ TEST_F(BrwEmpTest, NovedadesAndTheMenuOpenForTheCurrentEmployee) {
     // "Kper:MnjCtrolEMP" S (the default): the browse closes once the window returns.
     ScriptedDisplay d;
     d.In(kBrowse).ChooseRow("?BROWSE:1", 2).Press("?BUTTON7");
-    d.In("Novedades").Press("?Close");
+    d.AnswerMessage(ui::kButtonOk, "Diligencie Parámetros de Seguridad Social");  // no parameter row: it closes
     XPER_BRWEMP("");
     EXPECT_TRUE(d.Done()) << d.Remaining();
     EXPECT_EQ(GLO.EMPLEADO.str(), "0002");
@@ -444,7 +462,7 @@ TEST_F(BrwEmpTest, NovedadesAndTheMenuOpenForTheCurrentEmployee) {
   Parameter("Kper:MnjCtrolEMP", "n");
   ScriptedDisplay d;
   d.In(kBrowse).ChooseRow("?BROWSE:1", 1).Press("?BUTTON7");
-  d.In("Novedades").Press("?Close");
+  d.AnswerMessage(ui::kButtonOk, "Diligencie Parámetros de Seguridad Social");
   d.In(kBrowse).Press("?BUTTON8");
   d.In("Datos Complementarios para Empleado").Press("?Close");
   d.In(kBrowse).Check([](ui::Window& w) { EXPECT_EQ(Codes(w), "0001,0002"); }).Press("?CLOSE");

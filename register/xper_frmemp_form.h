@@ -53,7 +53,6 @@ class EmployeeForm : public ProcedureFrame {
   void DeclareStructureFields();
   void DeclareSecurityLists();
   void RegisterHistoryFields();
-  void ReadSystemSettings();
   void ReadParameters1To4();
   void ReadParameters6To11();
   void ReadParameters16To18();

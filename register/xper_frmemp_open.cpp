@@ -3,6 +3,7 @@
 // the preparation before the clerk's first action.
 #include "frame/employment_fields.h"
 #include "frame/kper_init.h"
+#include "frame/system_settings.h"
 #include "platform/classlib/globals.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
@@ -50,7 +51,7 @@ int EmployeeForm::Init() {
   SetPrimary(EMP);
   CancelControl = cancel_;
   if ((rc = OpenTables()) != 0) return rc;
-  ReadSystemSettings();
+  EnsureSystemSettings();  // opened from the menu, without the employee browse
   // The code setting is read before the new record is primed: the priming
   // generates the code by it.
   ReadParameters1To4();
@@ -131,20 +132,6 @@ int EmployeeForm::Init() {
   Reset(false);
   SetAlerts();
   return kLevelBenign;
-}
-
-// The employee browse leaves the system settings row in the buffer; a form
-// opened without it (from the menu) reads the row itself.
-void EmployeeForm::ReadSystemSettings() {
-  bool empty = VSY.IDVSY == 0 && VSY.REL_INTEGRAL.IsBlank() && VSY.REL_LEY50.IsBlank() &&
-               VSY.MNJ_VACACIONES.IsBlank() && VSY.FACTOR_PREST == 0;
-  if (!empty) return;
-  if (VSY.SQL("SELECT * FROM VSY") != 0) {
-    STOP(VSY.ErrorText() + " " + VSY.FileError());
-    VSY.Clear();
-  } else if (VSY.Next() != 0) {
-    VSY.Clear();
-  }
 }
 
 void EmployeeForm::ReadParameters1To4() {

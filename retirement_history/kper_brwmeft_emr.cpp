@@ -10,6 +10,7 @@
 #include "frame/exports.h"
 #include "frame/module_globals.h"
 #include "frame/procedure_frame.h"
+#include "frame/system_settings.h"
 #include "platform/classlib/browse.h"
 #include "platform/classlib/header_sort.h"
 #include "platform/data/filter_sql.h"
@@ -205,13 +206,7 @@ int BrwMeft::AfterTablesOpen() {
   // The trace the priming of a new row writes to, open while the browse is.
   if (RRU.Open() != 0) return kLevelFatal;
   answer_ = 0;
-  const std::string statement = "SELECT * FROM VSY";
-  if (VSY.SQL(statement) != 0) {
-    STOP(VSY.ErrorText() + " " + VSY.FileError());
-    VSY.Clear();
-  } else if (VSY.Next() != 0) {
-    VSY.Clear();
-  }
+  ReadSystemSettings();
   if (VSY.MNJ_VACACIONES.IsBlank()) {
     ui::MESSAGE("Defina Manejo de Vacaciones en Variables del sistema", "Revise Tabla Vsy", ui::Icon::kQuestion);
     answer_ = kNoVacationHandling;
@@ -373,14 +368,9 @@ bool BrwMeft::WriteLogPair() {
   AfterImage = MEFT.Image();
   if (BeforeImage == AfterImage && logged_request_ != kDeleteRecord) return true;
   pair_written_ = true;
-  auto log_image = [](const std::string& image) {
-    std::string out = image.substr(0, kLogImageSize);
-    out.resize(kLogImageSize, ' ');
-    return out;
-  };
   const std::string user = KVF.USUARIO.str();
-  bool before = MAKELOG(LogSetting, "MEFT", log_image(BeforeImage), 9, user, TODAY(), CLOCK());
-  bool after = MAKELOG(LogSetting, "MEFT", log_image(AfterImage), logged_request_, user, TODAY(), CLOCK());
+  bool before = MAKELOG(LogSetting, "MEFT", LogImage(BeforeImage), 9, user, TODAY(), CLOCK());
+  bool after = MAKELOG(LogSetting, "MEFT", LogImage(AfterImage), logged_request_, user, TODAY(), CLOCK());
   return before && after;
 }
 

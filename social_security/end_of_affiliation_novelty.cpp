@@ -24,7 +24,8 @@ struct AdditionalPeriods {
 };
 
 std::string Digits(long value, int width) {
-  char buffer[24];  // room for any long, so the optimiser sees no truncation
+  // Room for any long: the optimiser checks the widest.
+  char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%0*ld", width, value);
   return buffer;
 }

@@ -1,5 +1,6 @@
 #include "social_security/kper_salarioese.h"
 
+#include "frame/system_settings.h"
 #include "history/salary_amounts.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
@@ -12,23 +13,6 @@
 
 namespace kper {
 namespace {
-
-// The employee browse leaves the settings row in the buffer; reached without
-// it (the affiliation browse opened from the program's list), the row is read
-// here, once: the buffer then holds it for the next call.
-void EnsureSystemSettings() {
-  data::BufferSnapshot held = VSY.Snapshot();
-  VSY.Clear();
-  bool empty = VSY.Image() == held.image;
-  VSY.Restore(held);
-  if (!empty) return;
-  if (VSY.SQL("SELECT * FROM VSY") != 0) {
-    STOP(VSY.ErrorText() + " " + VSY.FileError());
-    VSY.Clear();
-  } else if (VSY.Next() != 0) {
-    VSY.Clear();
-  }
-}
 
 // A blank integral relation in the settings marks no relation as integral:
 // otherwise every employee without a labour relation would be reported so.

@@ -22,7 +22,7 @@ void FillNoveltyAffiliationPart() {
   NVS.EMPLEADO = ESE.EMPLEADO;
 }
 
-void FillNoveltyCommonFields() {
+void FillNoveltyEmployeeSnapshot() {
   NVS.TIPO_NOM = EMP.TIPO_NOM;
   NVS.CLASE_NOM = EMP.CLASE_NOM;
   NVS.REL_LABORAL = EMP.REL_LABORAL;
@@ -47,6 +47,10 @@ void FillNoveltyCommonFields() {
   NVS.USUARIO = GLO.USUARIO;
   NVS.TIPO_COTIZANTE = EMP.TIPO_COTIZANTE;
   NVS.NROCONTRATO = EMP.NROCONTRATO;
+}
+
+void FillNoveltyCommonFields() {
+  FillNoveltyEmployeeSnapshot();
   NVS.TIPO_PLANILLA = CAT.TIPO_PLANILLA;
   NVS.IDPERIODO = CAT.IDPERIODO;
 }

@@ -27,6 +27,11 @@ class TableBuffer;
 // sets ANO and MES again afterwards.
 void FillNoveltyAffiliationPart();
 
+// The employee snapshot alone, as the novelty forms prime a new row: the
+// fields FillNoveltyCommonFields copies from EMP and GLO.USUARIO, not the
+// period row's.
+void FillNoveltyEmployeeSnapshot();
+
 // FillNoveltyCommonFields, also called CopiarEmpleadoNVS: the employee
 // snapshot of the NVS buffer, copied from the employee in the EMP buffer (his
 // payroll type and class, labour and union relations, group, subgroup, area,

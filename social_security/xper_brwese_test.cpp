@@ -276,7 +276,7 @@ TEST_F(BrwEseTest, ATransferNeedsTheServicesCodeAndACancelledDateEndsIt) {
   d.In(kBrowse).Check([](ui::Window&) { EXPECT_TRUE(TIPO_NOVEDAD.IsBlank()); }).Press("?Button8");
   d.In(kDateWindow).Press("?Close");
   d.In(kBrowse).Check([](ui::Window&) { EXPECT_TRUE(TIPO_NOVEDAD.IsBlank()); }).Press("?Button9");
-  d.In(kQueries).Press("?Close");
+  d.In(kQueries).Press("?Cancel");
   d.In(kBrowse).Press("?Close");
   RunBrowse();
   EXPECT_TRUE(d.Done()) << d.Remaining();

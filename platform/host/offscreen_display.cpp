@@ -145,9 +145,6 @@ bool OffscreenDisplay::Stop(const std::string& text) {
 
 std::optional<Date> OffscreenDisplay::PickDate(Date) { return std::nullopt; }
 std::optional<std::string> OffscreenDisplay::PickFile(const ui::FileRequest&) { return std::nullopt; }
-void OffscreenDisplay::ProgressOpen(const std::string&) {}
-bool OffscreenDisplay::ProgressUpdate(int, const std::string&) { return true; }
-void OffscreenDisplay::ProgressClose() {}
 
 ui::PreviewAction OffscreenDisplay::ShowPreview(ui::Preview& preview) {
   titles_.push_back(preview.title);

@@ -71,9 +71,6 @@ class OffscreenDisplay : public ui::Display {
   std::optional<std::string> PickFile(const ui::FileRequest& request) override;
   void SetClipboard(const std::string& text) override { clipboard_ = text; }
   std::string Clipboard() override { return clipboard_; }
-  void ProgressOpen(const std::string& title) override;
-  bool ProgressUpdate(int percent, const std::string& text) override;
-  void ProgressClose() override;
   // Recorded among the titles; drawn when it is the plan's window; then closed.
   ui::PreviewAction ShowPreview(ui::Preview& preview) override;
   int OpenDocument(const std::string& path) override;

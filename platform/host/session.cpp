@@ -123,9 +123,6 @@ class ConsoleDisplay : public ui::Display {
   std::optional<std::string> PickFile(const ui::FileRequest&) override { return std::nullopt; }
   void SetClipboard(const std::string& text) override { clipboard_ = text; }
   std::string Clipboard() override { return clipboard_; }
-  void ProgressOpen(const std::string&) override {}
-  bool ProgressUpdate(int, const std::string&) override { return true; }
-  void ProgressClose() override {}
   ui::PreviewAction ShowPreview(ui::Preview&) override { return {}; }
   int OpenDocument(const std::string&) override { return 31; }
   bool StartProgram(const std::vector<std::string>&) override { return false; }

@@ -1,6 +1,8 @@
 #include "platform/qt/picture_spin.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 
 #include "platform/runtime/date_time.h"
@@ -39,6 +41,16 @@ void PictureSpin::stepBy(int steps) {
   std::string shown = picture_ ? CLIP(LEFT(picture_->Format(value))) : NumberToText(value);
   SetText(QString::fromStdString(shown));
   Q_EMIT typed(Text());
+}
+
+int PictureSpin::WidthShowing(int text) const {
+  // As the spin box measures its size hint, with the inner line edit's own
+  // margins (two pixels a side) and the cursor.
+  QStyleOptionSpinBox opt;
+  initStyleOption(&opt);
+  int cursor = style()->pixelMetric(QStyle::PM_TextCursorWidth, &opt, this);
+  QSize contents(text + cursor + 1 + 2 * 2, lineEdit()->sizeHint().height());
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, contents, this).width();
 }
 
 QAbstractSpinBox::StepEnabled PictureSpin::stepEnabled() const {

@@ -28,6 +28,9 @@ class PictureSpin : public QAbstractSpinBox {
   // The values the arrows step between; a typed value outside them stays for the window to judge.
   void SetRange(double low, double high) { range_ = std::make_pair(low, high); }
   void stepBy(int steps) override;
+  // The width that shows `text` pixels of text whole, with the style's frame
+  // and arrows around them (the spin polished).
+  int WidthShowing(int text) const;
 
  Q_SIGNALS:
   // The clerk changed the text (typing or stepping).

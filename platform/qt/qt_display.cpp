@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,7 +89,6 @@ struct QtDisplay::Impl : public QObject {
   // Windows within reach while others wait over them, and who takes what the clerk does there.
   std::map<const WindowView*, std::function<void(const ClerkAction&)>> reachable;
   std::exception_ptr error;
-  std::unique_ptr<QProgressDialog> progress;
 
   WindowView* Find(const Window& w) const {
     for (const auto& v : views)
@@ -190,7 +188,6 @@ QtDisplay::QtDisplay() : impl_(std::make_unique<Impl>()) {
 
 QtDisplay::~QtDisplay() {
   if (HasDisplay() && &CurrentDisplay() == this) SetCurrentDisplay(previous_);
-  impl_->progress.reset();
   while (!impl_->views.empty()) impl_->views.pop_back();
   if (qApp) qApp->removeEventFilter(impl_.get());
   std::unique_ptr<QApplication> app = std::move(impl_->owned_app);
@@ -379,34 +376,6 @@ std::optional<std::string> QtDisplay::PickFile(const FileRequest& request) {
 void QtDisplay::SetClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 
 std::string QtDisplay::Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
-
-void QtDisplay::ProgressOpen(const std::string& title) {
-  auto progress = std::make_unique<QProgressDialog>(QString(), QStringLiteral("&Cancelar"), 0, 100, impl_->Parent());
-  progress->setWindowTitle(Q(title));
-  progress->setWindowModality(Qt::ApplicationModal);
-  progress->setMinimumDuration(0);
-  progress->setAutoClose(false);
-  progress->setAutoReset(false);
-  progress->setValue(0);
-  progress->show();
-  impl_->progress = std::move(progress);
-}
-
-bool QtDisplay::ProgressUpdate(int percent, const std::string& text) {
-  if (!impl_->progress) ProgressOpen("");
-  QProgressDialog& progress = *impl_->progress;
-  if (progress.labelText() != Q(text)) progress.setLabelText(Q(text));
-  progress.setValue(std::clamp(percent, 0, 100));
-  // The clerk's Cancel arrives only while events are handled.
-  QCoreApplication::processEvents();
-  impl_->Rethrow();
-  return !progress.wasCanceled();
-}
-
-void QtDisplay::ProgressClose() {
-  impl_->progress.reset();
-  impl_->Reactivate();
-}
 
 PreviewAction QtDisplay::ShowPreview(Preview& preview) {
   PreviewDialog dialog(preview, impl_->Parent());

@@ -68,9 +68,6 @@ class QtDisplay : public Display {
   void SetClipboard(const std::string& text) override;
   std::string Clipboard() override;
 
-  void ProgressOpen(const std::string& title) override;
-  bool ProgressUpdate(int percent, const std::string& text) override;
-  void ProgressClose() override;
   // The preview dialog (preview_dialog.h), modal over the open windows.
   PreviewAction ShowPreview(Preview& preview) override;
 

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -26,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QValidator>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -335,6 +335,88 @@ TEST_F(QtDisplayTest, WidgetsFollowTheModelBeforeEachWait) {
     EXPECT_TRUE(Widget<QTabWidget>(d.w, "?CURRENTTAB")->isTabVisible(1));
     EXPECT_TRUE(Widget<QLineEdit>(d.w, "?EMP:SALARIO")->isEnabled());
   });
+}
+
+// The whole of a line edit's text shows, unscrolled: from the start of the
+// text to its end the cursor moves by the text's full width. (Painted first:
+// the edit scrolls its text when it paints.)
+bool ShowsWhole(QLineEdit* edit) {
+  edit->home(false);
+  (void)edit->grab();
+  int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  edit->end(false);
+  (void)edit->grab();
+  int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  return end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) - 1;
+}
+
+// Entries and display strings are as wide as their pictures' values,
+// whatever the style puts around the text; a width of the entry's own limits
+// only the typing (a number of nine typed digits shows with its separators).
+TEST_F(QtDisplayTest, AnEntryShowsItsPicturesWholeValue) {
+  CString<13> phone;
+  phone = "310795067612";
+  CString<13> letters;
+  letters = "0123456789AB";
+  long profession = 123456789;
+  double balance = -1234567890;
+  double variable = -123456789.01;
+  Date joined = 80000;
+  long days = 999;
+  Window w{"Anchos"};
+  w.AddPromptedEntry("?CELULAR", "Celular :", phone, "@s12");
+  w.AddPromptedEntry("?LETRAS", "Letras :", letters, "@s12");
+  w.AddPromptedEntry("?IDPROFESION", "Profesion :", profession, "@n14B", 0, 9);
+  w.AddPromptedEntry("?SLD_CCF", "Saldo :", balance, "@n-14");
+  w.AddPromptedEntry("?VAR", "Variable :", variable, "@n-15.2");
+  w.AddPromptedEntry("?FECHA", "Fecha :", joined, "@d6.");
+  w.AddSpin("?DIAS", days, "@n3");
+  // The same values as display strings: digits are wider than the average letter.
+  w.AddString("?S:LETRAS", letters, "@s12");
+  w.AddString("?S:SLD_CCF", balance, "@n-14");
+  w.AddString("?S:FECHA", joined, "@d6.");
+  w.AddButton("?OK", "&Aceptar");
+  w.ShowValues();
+
+  // The styles at hand, and one whose entries pad their text as some desktop themes do.
+  const struct {
+    const char* style;
+    const char* sheet;
+  } looks[] = {{"Fusion", ""}, {"Windows", ""}, {"Fusion", "QLineEdit, QLabel { padding: 1px 10px; }"}};
+  const QString style = QApplication::style()->name();
+  for (const auto& look : looks) {
+    SCOPED_TRACE(std::string(look.style) + " " + look.sheet);
+    QApplication::setStyle(QString::fromLatin1(look.style));
+    qApp->setStyleSheet(QString::fromLatin1(look.sheet));
+    display.Open(w);
+    ASSERT_NE(View(w), nullptr);
+    for (const char* entry : {"?CELULAR", "?LETRAS", "?IDPROFESION", "?SLD_CCF", "?VAR", "?FECHA"}) {
+      auto* edit = Widget<QLineEdit>(w, entry);
+      ASSERT_NE(edit, nullptr) << entry;
+      EXPECT_TRUE(ShowsWhole(edit)) << entry << " «" << edit->text().toStdString() << "» in " << edit->width();
+    }
+    auto* nine = Widget<QLineEdit>(w, "?IDPROFESION");
+    EXPECT_EQ(nine->text(), "123,456,789");
+    ASSERT_NE(nine->validator(), nullptr);
+    QString ten = "1234567890";
+    int pos = 0;
+    EXPECT_EQ(nine->validator()->validate(ten, pos), QValidator::Invalid);
+    EXPECT_EQ(Widget<QLineEdit>(w, "?CELULAR")->maxLength(), 12);
+    EXPECT_EQ(Widget<QLineEdit>(w, "?SLD_CCF")->text(), "-1,234,567,890");
+    EXPECT_EQ(Widget<QLineEdit>(w, "?VAR")->text(), "-123,456,789.01");
+    for (const char* display : {"?S:LETRAS", "?S:SLD_CCF", "?S:FECHA"}) {
+      auto* label = Widget<QLabel>(w, display);
+      ASSERT_NE(label, nullptr) << display;
+      EXPECT_EQ(label->text().toStdString(), w[w.Feq(display)].contents) << display;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << display;
+    }
+    auto* spin = Widget<QWidget>(w, "?DIAS")->findChild<QLineEdit*>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(ShowsWhole(spin)) << spin->width();
+    display.Close(w);
+  }
+  qApp->setStyleSheet(QString());
+  QApplication::setStyle(style);
 }
 
 // Clicking the button that leaves the window abandons the field: the wrong
@@ -813,7 +895,7 @@ TEST_F(QtDisplayTest, StopCalendarAndClipboardAnswerWhatTheClerkChose) {
   EXPECT_EQ(display.Clipboard(), "Peña 0001");
 }
 
-TEST_F(QtDisplayTest, FileDialogProgressAndDesktopServices) {
+TEST_F(QtDisplayTest, FileDialogAndDesktopServices) {
   std::filesystem::create_directories("/tmp/kper_qt_pick");
   { std::ofstream("/tmp/kper_qt_pick/nómina.txt") << "x"; }
   QStringList filters;
@@ -826,20 +908,6 @@ TEST_F(QtDisplayTest, FileDialogProgressAndDesktopServices) {
   auto file = display.PickFile({"Abrir archivo", "Textos|*.txt;*.csv|Todos|*.*", "/tmp/kper_qt_pick/nómina.txt"});
   EXPECT_EQ(filters, QStringList({"Textos (*.txt *.csv)", "Todos (*)"}));
   EXPECT_EQ(file, std::optional<std::string>("/tmp/kper_qt_pick/nómina.txt"));
-
-  display.ProgressOpen("Generando archivo");
-  EXPECT_TRUE(display.ProgressUpdate(10, "Empleado 0001"));
-  QString label;
-  QTimer::singleShot(0, [&] {
-    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(progress, nullptr);
-    label = progress->labelText();
-    progress->cancel();
-  });
-  EXPECT_FALSE(display.ProgressUpdate(20, "Empleado 0002"));
-  EXPECT_EQ(label, "Empleado 0002");
-  display.ProgressClose();
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   EXPECT_EQ(display.OpenDocument("/tmp/kper_qt_pick/no-existe.pdf"), 2);
   EXPECT_TRUE(display.StartProgram({"true"}));

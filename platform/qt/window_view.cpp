@@ -23,14 +23,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTableView>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 
 #include "platform/qt/key_map.h"
 #include "platform/qt/list_model.h"
@@ -81,26 +85,68 @@ bool IsContainer(ControlKind k) {
   return k == ControlKind::kTab || k == ControlKind::kGroup || k == ControlKind::kOption;
 }
 
-// Characters an entry shows.
+// Characters an entry shows: its picture's whole formatted value (a number's
+// separators and sign included). A width of its own only limits what is typed.
 int EntryChars(const Control& c) {
   int n = 20;
-  if (c.width > 0)
-    n = c.width;
-  else if (c.picture)
+  if (c.picture)
     n = c.picture->width;
+  else if (c.width > 0)
+    n = c.width;
   else if (c.use.capacity() > 0)
     n = static_cast<int>(c.use.capacity());
   return std::clamp(n, 4, kWidestEntry);
 }
 
-// What an entry takes: the same cut the window model makes of a typed text.
-int MaxLength(const Control& c) {
-  std::size_t width = 0;
-  if (c.picture && c.picture->kind == Picture::Kind::kString) width = static_cast<std::size_t>(c.picture->width);
-  if (c.width > 0) width = static_cast<std::size_t>(c.width);
-  if (c.use.capacity() > 0 && (width == 0 || c.use.capacity() < width)) width = c.use.capacity();
-  return static_cast<int>(width);
+// Pixels `chars` characters of a value of `picture` take in its font: digits
+// at their own (widest) advance, texts at no less than the average letter.
+int PicturePixels(int chars, const std::optional<Picture>& picture, const QFontMetrics& fm) {
+  int digit = 0;
+  for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, fm.horizontalAdvance(QLatin1Char(d)));
+  bool text = !picture || picture->kind == Picture::Kind::kString;
+  return chars * (text ? std::max(digit, fm.averageCharWidth()) : digit);
 }
+
+int EntryTextPixels(const Control& c, const QFontMetrics& fm) { return PicturePixels(EntryChars(c), c.picture, fm); }
+
+// What a label's frame, margins and style padding add around its text.
+int LabelExtra(const QLabel& label) {
+  QMargins m = label.contentsMargins();
+  return 2 * label.frameWidth() + m.left() + m.right() + 2 * label.margin();
+}
+
+// The width that shows `text` pixels whole in a line edit, with what its
+// style puts around the text (frame, padding, the line edit's own margin and
+// the cursor), measured as the line edit measures its size hint: a fixed
+// allowance is too little under some desktop styles. The edit is polished.
+int LineEditWidth(QLineEdit& edit, int text) {
+  constexpr int kLineEditMargin = 2;  // QLineEdit's own margin on each side of the text
+  QStyleOptionFrame opt;
+  opt.initFrom(&edit);
+  opt.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  QMargins tm = edit.textMargins(), cm = edit.contentsMargins();
+  int cursor = edit.style()->pixelMetric(QStyle::PM_TextCursorWidth, &opt, &edit);
+  int w = text + cursor + 1 + 2 * kLineEditMargin + tm.left() + tm.right() + cm.left() + cm.right();
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, edit.sizeHint().height()), &edit).width();
+}
+
+// An entry that counts digits (Window::CountsDigits) refuses a text with
+// more of them than it takes; separators and the sign are free.
+class DigitLimit : public QValidator {
+ public:
+  DigitLimit(int digits, QObject* parent) : QValidator(parent), digits_(digits) {}
+  State validate(QString& input, int& /*pos*/) const override {
+    int digits = 0;
+    for (QChar ch : input)
+      if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) ++digits;
+    return digits <= digits_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int digits_;
+};
 
 // A button without text shows its icon's name ("Exits.ico" shows "Exits").
 QString ButtonText(const Control& c) {
@@ -531,15 +577,23 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
       label->setTextFormat(Qt::PlainText);  // the system's texts are never markup
       // A display of a variable is as wide as its picture, so that a longer
       // description later never widens the window past the screen.
-      if (c.kind == ControlKind::kString && c.use.IsSet() && c.picture)
-        label->setFixedWidth(fm.averageCharWidth() * std::clamp(c.picture->width, 2, kWidestDisplay) + 4);
+      if (c.kind == ControlKind::kString && c.use.IsSet() && c.picture) {
+        label->ensurePolished();  // the style's font and padding
+        int chars = std::clamp(c.picture->width, 2, kWidestDisplay);
+        label->setFixedWidth(PicturePixels(chars, c.picture, label->fontMetrics()) + LabelExtra(*label));
+      }
       w = label;
       break;
     }
     case ControlKind::kEntry: {
       auto* edit = new QLineEdit(host);
-      edit->setFixedWidth(char_width * (EntryChars(c) + 1) + 12);
-      if (int max = MaxLength(c)) edit->setMaxLength(max);
+      edit->ensurePolished();  // the style's font and frame
+      edit->setFixedWidth(LineEditWidth(*edit, EntryTextPixels(c, edit->fontMetrics())));
+      // The same cut the window model makes of a typed text.
+      if (Window::CountsDigits(c))
+        edit->setValidator(new DigitLimit(c.width, edit));
+      else if (std::size_t max = window_.TypedWidth(c))
+        edit->setMaxLength(static_cast<int>(max));
       if (c.picture && c.picture->kind == Picture::Kind::kNumber) edit->setAlignment(Qt::AlignRight);
       if (c.password) edit->setEchoMode(QLineEdit::Password);
       w = edit;
@@ -548,7 +602,8 @@ QWidget* WindowView::Make(const Control& c, QWidget* host) {
     case ControlKind::kSpin: {
       auto* spin = new PictureSpin(c.picture, host);
       if (c.spin_range) spin->SetRange(c.spin_range->first, c.spin_range->second);
-      spin->setFixedWidth(char_width * (EntryChars(c) + 1) + 32);
+      spin->ensurePolished();
+      spin->setFixedWidth(spin->WidthShowing(EntryTextPixels(c, spin->fontMetrics())));
       w = spin;
       break;
     }
@@ -818,7 +873,8 @@ void WindowView::SyncControl(const Control& c) {
     QString text = Q(c.use.IsSet() ? c.contents : c.text);
     shown = text;
     if (w->maximumWidth() < QWIDGETSIZE_MAX)
-      shown = w->fontMetrics().elidedText(text, Qt::ElideRight, w->maximumWidth());
+      shown = w->fontMetrics().elidedText(text, Qt::ElideRight,
+                                          w->maximumWidth() - LabelExtra(*static_cast<QLabel*>(w)));
     if (tip.isEmpty() && shown != text) tip = text;
   }
   if (w->toolTip() != tip) w->setToolTip(tip);

@@ -101,6 +101,17 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// A character the set lacks becomes '?': false then.
+bool AppendCp1252(std::string& out, char32_t cp) {
+  int mapped = UnicodeToCp1252(cp);
+  out.push_back(mapped < 0 ? '?' : static_cast<char>(mapped));
+  return mapped >= 0;
+}
+
+}  // namespace
+
 bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
   out.clear();
   out.reserve(utf8.size());
@@ -113,13 +124,7 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
       ++pos;
       continue;
     }
-    int mapped = UnicodeToCp1252(DecodeUtf8(utf8, pos));
-    if (mapped < 0) {
-      out.push_back('?');
-      exact = false;
-    } else {
-      out.push_back(static_cast<char>(mapped));
-    }
+    if (!AppendCp1252(out, DecodeUtf8(utf8, pos))) exact = false;
   }
   return exact;
 }
@@ -147,13 +152,7 @@ bool Utf16ToCp1252(std::u16string_view utf16, std::string& out) {
       ++i;  // a surrogate pair never fits the set
       cp = 0x10000;
     }
-    int mapped = UnicodeToCp1252(cp);
-    if (mapped < 0) {
-      out.push_back('?');
-      exact = false;
-    } else {
-      out.push_back(static_cast<char>(mapped));
-    }
+    if (!AppendCp1252(out, cp)) exact = false;
   }
   return exact;
 }

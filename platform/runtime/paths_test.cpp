@@ -41,5 +41,14 @@ TEST_F(PathsTest, DefaultIsTheCurrentDirectory) {
   EXPECT_EQ(DataFolder(), std::filesystem::current_path());
 }
 
+// A test that writes where nothing names a folder writes in the temporary
+// folder of its run, never beside the test program in the build folder.
+TEST_F(PathsTest, ATestRunsInsideTheTemporaryFolder) {
+  SetDataFolder("");
+  auto temporary = std::filesystem::canonical(std::filesystem::temp_directory_path());
+  auto here = std::filesystem::canonical(DataFolder());
+  EXPECT_EQ(here.string().rfind(temporary.string() + "/", 0), 0u) << here;
+}
+
 }  // namespace
 }  // namespace kper

@@ -25,6 +25,16 @@ void STOP(const std::string& text) {
 }
 
 bool Stopping() { return t_stopping; }
+
+void RunDuringStop(const std::function<void()>& undo) {
+  const bool was = t_stopping;
+  t_stopping = false;
+  try {
+    undo();
+  } catch (...) {
+  }
+  t_stopping = was;
+}
 void ClearStopping() { t_stopping = false; }
 const bool kStoppingReset = AddStateReset(ClearStopping);
 

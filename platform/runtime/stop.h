@@ -26,6 +26,11 @@ void SetStopWindow(StopWindow window);
 
 void STOP(const std::string& text);
 
+// Runs `undo` while a stop unwinds, with statements allowed again for its
+// length: for writing back a row that was committed before a window the stop
+// ended. A stop inside `undo` ends only the undo.
+void RunDuringStop(const std::function<void()>& undo);
+
 // Whether a stop is unwinding the stack on this thread.
 bool Stopping();
 // The host clears it once it has caught the stop (tests that catch it too).

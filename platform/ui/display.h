@@ -4,8 +4,7 @@
 //
 // A window is opened on the display, its window manager's loop asks for the
 // clerk's next action (WaitAction), and the display also shows message boxes,
-// the stop window, the calendar, file dialogs, the progress window and the
-// print preview, owns the clipboard and opens documents and programs. A window
+// the stop window, the calendar, file dialogs and the print preview, owns the clipboard and opens documents and programs. A window
 // with a timer (Window::SetTimer) gets a timer action whenever that time
 // passes without the clerk doing anything. Windows nest: a form opens a
 // lookup, which opens a form; each window runs its own loop.
@@ -56,11 +55,6 @@ class Display {
 
   virtual void SetClipboard(const std::string& text) = 0;
   virtual std::string Clipboard() = 0;
-
-  // The progress window: Update answers false when the clerk cancelled.
-  virtual void ProgressOpen(const std::string& title) = 0;
-  virtual bool ProgressUpdate(int percent, const std::string& text) = 0;
-  virtual void ProgressClose() = 0;
 
   // The print preview (preview.h): shown until the clerk closes it, prints or
   // chooses an extra item; the zoom, page and place the clerk left are

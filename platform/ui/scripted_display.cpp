@@ -149,13 +149,6 @@ ScriptedDisplay& ScriptedDisplay::AnswerFile(std::optional<std::string> path) {
   return *this;
 }
 
-ScriptedDisplay& ScriptedDisplay::AnswerProgressCancel() {
-  Step s;
-  s.kind = StepKind::kProgressCancel;
-  steps_.push_back(std::move(s));
-  return *this;
-}
-
 ScriptedDisplay& ScriptedDisplay::PreviewZoom(int zoom) {
   Step s;
   s.kind = StepKind::kPreviewZoom;
@@ -220,7 +213,6 @@ std::string ScriptedDisplay::Step::Describe() const {
     case StepKind::kStop: return std::string("the stop window, answered ") + (end ? "end" : "carry on");
     case StepKind::kDate: return "the calendar";
     case StepKind::kFile: return "a file dialog";
-    case StepKind::kProgressCancel: return "a progress window, cancelled";
     case StepKind::kPreviewZoom: return "the print preview, zoomed to " + std::to_string(button);
     case StepKind::kPreview:
       switch (preview.kind) {
@@ -408,15 +400,6 @@ std::optional<std::string> ScriptedDisplay::PickFile(const FileRequest& request)
   return f;
 }
 
-void ScriptedDisplay::ProgressOpen(const std::string&) {}
-
-bool ScriptedDisplay::ProgressUpdate(int, const std::string&) {
-  if (!steps_.empty() && steps_.front().kind == StepKind::kProgressCancel) {
-    steps_.pop_front();
-    return false;
-  }
-  return true;
-}
 
 PreviewAction ScriptedDisplay::ShowPreview(Preview& preview) {
   std::string shown = "shows the print preview \"" + preview.title + "\" of " + std::to_string(preview.pages.size()) +

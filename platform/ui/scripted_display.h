@@ -116,7 +116,6 @@ class ScriptedDisplay : public Display {
   ScriptedDisplay& AnswerStop(bool end_program);
   ScriptedDisplay& AnswerDate(std::optional<Date> date);
   ScriptedDisplay& AnswerFile(std::optional<std::string> path);
-  ScriptedDisplay& AnswerProgressCancel();
   // The next thing shown must be the print preview (see above).
   ScriptedDisplay& PreviewZoom(int zoom);
   ScriptedDisplay& PreviewItem(const std::string& item);
@@ -155,16 +154,13 @@ class ScriptedDisplay : public Display {
   std::optional<std::string> PickFile(const FileRequest& request) override;
   void SetClipboard(const std::string& text) override { clipboard_ = text; }
   std::string Clipboard() override { return clipboard_; }
-  void ProgressOpen(const std::string& title) override;
-  bool ProgressUpdate(int percent, const std::string& text) override;
-  void ProgressClose() override {}
   PreviewAction ShowPreview(Preview& preview) override;
   int OpenDocument(const std::string& path) override;
   bool StartProgram(const std::vector<std::string>& argv) override;
 
  private:
   enum class StepKind {
-    kAction, kExpect, kExpectState, kCheck, kMessage, kStop, kDate, kFile, kProgressCancel, kPreview, kPreviewZoom,
+    kAction, kExpect, kExpectState, kCheck, kMessage, kStop, kDate, kFile, kPreview, kPreviewZoom,
   };
   struct Step {
     StepKind kind = StepKind::kAction;

@@ -574,7 +574,24 @@ bool Window::TakePosted(Event& e) {
   return true;
 }
 
+bool Window::CountsDigits(const Control& c) {
+  return c.width > 0 && c.picture && c.picture->kind == Picture::Kind::kNumber;
+}
+
+std::string Window::Typed(const Control& c, const std::string& text) const {
+  if (CountsDigits(c)) {
+    // "123,456,789" is nine digits: the separators the shown value has are never cut into.
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] >= '0' && text[i] <= '9' && ++digits > static_cast<std::size_t>(c.width)) return text.substr(0, i);
+    return text;
+  }
+  std::size_t width = TypedWidth(c);
+  return width > 0 ? Cut(text, width) : text;
+}
+
 std::size_t Window::TypedWidth(const Control& c) const {
+  if (CountsDigits(c)) return 0;
   std::size_t width = 0;
   if (c.picture && c.picture->kind == Picture::Kind::kString) width = static_cast<std::size_t>(c.picture->width);
   if (c.width > 0) width = static_cast<std::size_t>(c.width);
@@ -647,10 +664,7 @@ bool Window::Apply(const ClerkAction& a) {
         return Apply(choose);
       }
       if (!leave_focus()) return true;
-      std::string text = a.text;
-      std::size_t width = TypedWidth(c);
-      if (width > 0) text = Cut(text, width);
-      c.contents = text;
+      c.contents = Typed(c, a.text);
       c.dirty = true;
       focus_ = a.field;
       Touch();

@@ -72,7 +72,7 @@ struct Control {
   int parent = 0;              // the tab, group, sheet or option it stands in
   UseVar use;                  // the variable it shows and edits
   std::optional<Picture> picture;
-  int width = 0;               // characters an entry shows and takes (0: its picture's or its variable's)
+  int width = 0;               // characters an entry takes (a number's digits; 0: its picture's or its variable's)
 
   std::string contents;        // what the control shows now (UTF-8)
   bool dirty = false;          // typed since it was last shown or accepted
@@ -245,8 +245,16 @@ class Window {
   bool Update(int feq = 0);
 
   // How many characters an entry takes when the clerk types (0: no limit): its
-  // width, its text picture's width, or its variable's capacity, the least of them.
+  // width, its text picture's width, or its variable's capacity, the least of
+  // them. None for an entry that counts digits.
   std::size_t TypedWidth(const Control& c) const;
+  // An entry with a number picture and a width of its own counts only the
+  // digits against that width: the value it shows has separators and a sign
+  // ("123,456,789" is nine digits).
+  static bool CountsDigits(const Control& c);
+  // What the window keeps of a text typed into the entry: cut at its typed
+  // width, or after its last counted digit.
+  std::string Typed(const Control& c, const std::string& text) const;
 
   // ---- events
   void Post(Event e);

@@ -105,6 +105,32 @@ Event TypeAndLeave(Window& w, int field, const std::string& text) {
   return e;
 }
 
+// A number entry with a width of its own counts the digits typed, not the
+// separators and sign of the value it shows: the shown value, typed back,
+// keeps every digit; digits past the width are cut, and a grouping the cut
+// left half-done is refused, the variable keeping its value.
+TEST(Window, ANumberEntrysWidthCountsItsDigits) {
+  long profession = 0;
+  Window w("W");
+  int f = w.AddPromptedEntry("?IDPROFESION", "Profesion :", profession, "@n-14B", 0, 9);
+  const struct {
+    const char* typed;
+    EventKind event;
+    long stored;
+  } cases[] = {
+      {"123,456,789", EventKind::kAccepted, 123456789},
+      {"-12,345,678", EventKind::kAccepted, -12345678},
+      {"1234567890", EventKind::kAccepted, 123456789},
+      {"9,876,543,210", EventKind::kRejected, 123456789},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(TypeAndLeave(w, f, c.typed).kind, c.event);
+    EXPECT_EQ(profession, c.stored);
+  }
+  EXPECT_EQ(w.TypedWidth(w[f]), 0u);
+}
+
 // A number the entry's variable cannot hold is refused with a message and
 // the variable keeps its value: never wrapped to another number or cut.
 TEST(Window, ANumberItsVariableCannotHoldIsRefused) {

@@ -1,7 +1,8 @@
 // The main of every test program. Before each test: the process state put
 // back (state_reset.h), and a fresh temporary folder holding the data folder
 // and the home folder, so no test reads or writes the user's files or sees
-// what an earlier test of the same run left; removed after the test.
+// what an earlier test of the same run left; removed after the test. The
+// program runs in a temporary folder of its own, removed at its end.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -51,10 +52,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_root = pattern;
+  // A name resolved against the working directory (a file of the program's
+  // own, a data folder put aside) lands here too, never in the build folder.
+  std::error_code ec;
+  fs::current_path(g_root, ec);
   // What runs outside a test (listing the tests, the suites' set-up) stays in it too.
   ::setenv("HOME", g_root.c_str(), 1);
   ::setenv("XDG_CACHE_HOME", (g_root / ".cache").c_str(), 1);
-  std::error_code ec;
   fs::create_directory(g_root / "runtime", ec);
   fs::permissions(g_root / "runtime", fs::perms::owner_all, ec);
   ::setenv("XDG_RUNTIME_DIR", (g_root / "runtime").c_str(), 1);

@@ -26,6 +26,7 @@
 #include "platform/suite/tables/emsp.h"
 #include "platform/suite/tables/cdt.h"
 #include "platform/suite/tables/eqp.h"
+#include "platform/suite/tables/incapacities.h"
 #include "platform/suite/tables/fem.h"
 #include "platform/suite/tables/ase.h"
 #include "platform/suite/tables/aso.h"

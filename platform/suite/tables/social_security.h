@@ -2,8 +2,8 @@
 // kept by other libraries of the suite: the parameter row with the novelty
 // codes (PSS), the self-liquidation periods (CAT), the services (SER), the
 // administrators (ESS) and their branches (SUC), the combinations of the three
-// an affiliation may take (ESV), the novelty codes each service allows (NPS)
-// and the work centres (CTR).
+// an affiliation may take (ESV), the novelty codes each service allows (NPS),
+// the novelty catalogue (SNV) and the work centres (CTR).
 //
 //   PSS.SQL("SELECT * FROM PSS ");  if (PSS.Next() != 0) PSS.Clear();   // the one row
 //   CAT.Clear();  CAT.TIPO_PLANILLA = "I";  CAT.ANO = "2025";  CAT.MES = "03";
@@ -103,6 +103,14 @@ KPER_DECLARE_BUFFER(ESV, ESV)
 #define KPER_NPS_KEYS(K) K(NPSLLAVE, UNIQUE, SERVICIO, COD_NOVEDAD)
 KPER_DECLARE_TABLE(NPS, 9)
 KPER_DECLARE_BUFFER(NPS, NPS)
+
+// SNV: the novelty catalogue, a description per novelty code.
+#define KPER_SNV_FIELDS(F)        \
+  F(COD_NOVEDAD, CSTRING, 4)      \
+  F(DESCRIPCION, CSTRING, 26)
+#define KPER_SNV_KEYS(K) K(SNVLLAVE, UNIQUE, COD_NOVEDAD)
+KPER_DECLARE_TABLE(SNV, 30)
+KPER_DECLARE_BUFFER(SNV, SNV)
 
 // CTR: a work centre of the occupational-risks service, with its rate (the
 // percentage the risk class contributes).
