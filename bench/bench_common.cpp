@@ -16,6 +16,21 @@ void Die(const std::string& what) {
   std::exit(1);
 }
 
+void TableLine(const std::string& database, long rows, const std::string& operation, double ours, double raw,
+               const std::string& goal) {
+  const char* path = std::getenv("KPER_BENCH_TABLE");
+  if (!path || !*path) return;
+  FILE* f = std::fopen(path, "a");
+  if (!f) Die(std::string("cannot write ") + path);
+  if (raw > 0)
+    std::fprintf(f, "%-9s %8ld  %-36s %10.1f %10.1f %7.2fx  %s\n", database.c_str(), rows, operation.c_str(), ours,
+                 raw, ours / raw, goal.c_str());
+  else
+    std::fprintf(f, "%-9s %8ld  %-36s %10.1f %10s %8s  %s\n", database.c_str(), rows, operation.c_str(), ours, "-",
+                 "-", goal.c_str());
+  std::fclose(f);
+}
+
 std::string SchemaId(const std::vector<const data::TableInfo*>& tables) {
   std::string ddl;
   for (const data::TableInfo* t : tables) {

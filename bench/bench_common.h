@@ -22,6 +22,12 @@ namespace kper::bench {
 // Writes "<program>: <what>" to stderr and ends the program with status 1.
 [[noreturn]] void Die(const std::string& what);
 
+// Adds a line to the table scripts/bench prints at the end (the file named by
+// KPER_BENCH_TABLE; nothing when it is not set): the database, its employees,
+// the operation, our time, the raw statement's (negative: none), the goal.
+void TableLine(const std::string& database, long rows, const std::string& operation, double ours, double raw,
+               const std::string& goal);
+
 // A name that changes with the DDL of `tables` (their indices included) and
 // with the rows the employee generator writes, so that a kept file made for
 // another schema is never reused.

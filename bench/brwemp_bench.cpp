@@ -8,7 +8,7 @@
 //   first/<k>  the first page of sort order k (a tab; ScrollTop re-reads it)
 //   locate     a locator jump by surname (tab "Por Apellido")
 //   next       page-down by surname
-//   search     page-down by surname with a per-user data filter: one statement per row
+//   search     page-down by surname with a per-user data filter (its rows tested in one statement)
 //   header     the first page of the "Apellido Nombre" header sort
 //
 // The list orders its texts by the Spanish collation (KPER_ES, every column
@@ -284,6 +284,7 @@ int main(int argc, char** argv) {
 
   // One database at a time: the browse works on the suite's connection.
   RatioSummary reporter("the browse (ours) against one raw ODBC statement reading the same 20 rows; µs per operation");
+  reporter.AddToTable("browse ", [](const std::string& op) { return op == "browse search" ? "<= 2x" : "<= 1.2x"; });
   auto run = [&](const std::string& kind) {
     Database db;
     db.kind = kind;

@@ -316,6 +316,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             continue;
           }
           double ratio = ours->second / raw->second;
+          TableLine(kind, db->rows, op[1], ours->second, raw->second, "<= 1.2x");
           std::printf("%-9s %8ld  %-12s %10.1f %10.1f %6.2fx%s\n", kind.c_str(), db->rows, op[1], ours->second,
                       raw->second, ratio, ratio > 1.5 ? "  over 1.5" : "");
           if (ratio > 1.5) over.push_back(base);

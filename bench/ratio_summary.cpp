@@ -1,6 +1,9 @@
 #include "bench/ratio_summary.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "bench/bench_common.h"
 
 namespace kper::bench {
 
@@ -20,6 +23,13 @@ void RatioSummary::Print() const {
     if (name.size() < 5 || name.substr(name.size() - 5) != "/ours") continue;
     std::string base = name.substr(0, name.size() - 5);
     auto raw = times_.find(base + "/raw");
+    if (goal_) {
+      // "postgres/100000/first/1": the database, its employees, the operation.
+      std::size_t a = base.find('/'), b = base.find('/', a + 1);
+      const std::string operation = table_prefix_ + base.substr(b + 1);
+      TableLine(base.substr(0, a), std::atol(base.substr(a + 1, b - a - 1).c_str()), operation, t,
+                raw == times_.end() ? -1 : raw->second, raw == times_.end() ? "-" : goal_(operation));
+    }
     if (raw == times_.end()) {
       std::printf("%-*s %12.1f %12s %8s\n", width_, base.c_str(), t, "-", "-");
       continue;

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,10 +22,18 @@ class RatioSummary : public benchmark::ConsoleReporter {
   explicit RatioSummary(std::string headline, int width = 28) : headline_(std::move(headline)), width_(width) {}
   void ReportRuns(const std::vector<Run>& runs) override;
   void Print() const;
+  // Print also adds each operation ("sqlite/100000/next") to scripts/bench's
+  // table (TableLine), as `prefix` and its name, with the goal `goal` gives it.
+  void AddToTable(std::string prefix, std::function<std::string(const std::string&)> goal) {
+    table_prefix_ = std::move(prefix);
+    goal_ = std::move(goal);
+  }
 
  private:
   std::string headline_;
   int width_;
+  std::string table_prefix_;
+  std::function<std::string(const std::string&)> goal_;
   std::map<std::string, double> times_;
 };
 

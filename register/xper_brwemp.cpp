@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "frame/kper_init.h"
 #include "frame/exports.h"
@@ -145,6 +146,7 @@ class EmpList : public classlib::BrowseClass {
   explicit EmpList(BrwEmp& owner) : owner_(owner) {}
   int ApplyFilter() override;
   int ValidateRecord() override;
+  void BeforeValidateRecords(const std::vector<data::ViewRow>& rows) override;
   int ResetSort(bool force) override;
   void SetQueueRecord() override;
   int SetSort(int order, bool force) override;
@@ -190,6 +192,7 @@ class BrwEmp : public ProcedureFrame {
   void ApplySearchFilter();
   void AddFilterConditions();
   int RowFilter();
+  void CheckSearchCondition(const std::vector<data::ViewRow>& rows);
   void ShowEmployeePhoto();
   int TabLocator(int tab) const { return locators_[static_cast<std::size_t>(tab - 1)]; }
   int CurrentTab() const {
@@ -233,6 +236,9 @@ class BrwEmp : public ProcedureFrame {
   String<1> in_solicitado_;
   String<20> in_empleado_;
   std::string search_condition_;     // up to 2,047 characters, from the configuration only
+  // The codes of the rows being tested, and those among them that meet the
+  // search condition, asked of the database in one statement.
+  std::set<std::string> checked_codes_, matching_codes_;
   uint8_t usabsq_ = 0;               // the search switch
   uint8_t company_switch_ = 0;       // "EmpXCia"
   std::string retired_switch_ = "N"; // "EmpRet" + user
@@ -655,8 +661,46 @@ int BrwEmp::RowFilter() {
   return MatchSearchCondition() ? classlib::kRecordOk : classlib::kRecordFiltered;
 }
 
+// A code as it reaches the database: without its trailing blanks, a blank one as one blank.
+std::string CodeAsStored(std::string_view field) {
+  std::string code(field.substr(0, std::min(field.size(), field.find('\0'))));
+  code.resize(detail::ClippedLength(code));
+  return code.empty() ? " " : code;
+}
+
+void BrwEmp::CheckSearchCondition(const std::vector<data::ViewRow>& rows) {
+  checked_codes_.clear();
+  matching_codes_.clear();
+  const std::string condition = CLIP(search_condition_);
+  if (condition.empty() || rows.empty()) return;
+  const data::FieldInfo& field = EMP.info().fields[static_cast<std::size_t>(EMP.info().FieldIndex("EMPLEADO"))];
+  std::vector<data::Value> codes;
+  for (const data::ViewRow& row : rows) {
+    if (row.tables.empty() || row.tables[0].image.size() < field.offset + field.size) return;
+    codes.push_back(data::Value::Text(CodeAsStored(std::string_view(row.tables[0].image).substr(field.offset, field.size))));
+  }
+  // Padded to a multiple of ten with the last code, so that a few texts serve every page.
+  while (codes.size() % 10 != 0) codes.push_back(codes.back());
+  std::string marks;
+  for (std::size_t i = 0; i < codes.size(); ++i) marks += i ? ", ?" : "?";
+  const std::string sql = "SELECT EMP.EMPLEADO FROM EMP WHERE EMP.EMPLEADO IN (" + marks + ") AND (" + condition + ")";
+  data::Statement& st = EMP.connection().Cached(sql);
+  // A statement the database refuses leaves each row to its own statement,
+  // which stops with the driver's text as it always has.
+  if (!st.RunOnce(sql, codes)) return;
+  std::set<std::string> matching;
+  while (st.Fetch()) matching.insert(st.Get(1, data::Value::Type::kText).s);
+  bool failed = !st.error().ok();
+  st.CloseCursor();
+  if (failed) return;
+  for (const data::Value& code : codes) checked_codes_.insert(code.s);
+  matching_codes_ = std::move(matching);
+}
+
 bool BrwEmp::MatchSearchCondition() {
   if (CLIP(search_condition_).empty()) return true;
+  const std::string code = CodeAsStored(std::string_view(EMP.EMPLEADO.raw()));
+  if (checked_codes_.count(code)) return matching_codes_.count(code) > 0;
   const std::string statement =
       Cut(" SELECT * FROM EMP  WHERE  EMP.EMPLEADO = " + FNSQLFMT(EMP.EMPLEADO.str()) + " AND " +
               CLIP(search_condition_),
@@ -701,6 +745,8 @@ int EmpList::ApplyFilter() {
   owner_.AddFilterConditions();
   return rc;
 }
+
+void EmpList::BeforeValidateRecords(const std::vector<data::ViewRow>& rows) { owner_.CheckSearchCondition(rows); }
 
 int EmpList::ValidateRecord() {
   int rc = BrowseClass::ValidateRecord();

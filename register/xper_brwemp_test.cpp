@@ -127,6 +127,39 @@ TEST_F(BrwEmpTest, EachParameterOfTheListFiltersAsTheInstallationSets) {
   }
 }
 
+// The user's condition is asked of the database once for a page's rows, not
+// once per row, and still decides each row, with the search switch off (the
+// condition filters the list too) and on (it is one of the list's conditions).
+TEST_F(BrwEmpTest, TheUsersConditionIsAskedOncePerPageAndDecidesEachRow) {
+  SecuritySetup().Admin("ADMIN");
+  std::string odd;
+  for (int i = 1; i <= 25; ++i) {
+    char code[5];
+    std::snprintf(code, sizeof code, "%04d", i);
+    Staff(code, "Apellido", "Nombre");
+    if (i % 2 == 0) continue;
+    Load(code);
+    EMP.OFICIO = "30";
+    ASSERT_EQ(EMP.Update(), 0);
+    odd += (odd.empty() ? "" : ",") + std::string(code);
+  }
+  FSV.Clear();
+  FSV.USUARIO = "ADMIN";
+  FSV.TABLA = "EMP";
+  FSV.FILTRO = "OFICIO = '30'";
+  Put(FSV);
+  long sent = WQBS.StatementsSent();
+  ExpectList(odd);
+  EXPECT_EQ(WQBS.StatementsSent() - sent, 1);  // the condition tried once against the table, no row's own
+  ScriptedDisplay d;
+  d.In(kBrowse)
+      .Choose("?LOC:USABSQ", "1")
+      .Check([&](ui::Window& w) { EXPECT_EQ(Codes(w), odd); })
+      .Press("?CLOSE");
+  XPER_BRWEMP("");
+  EXPECT_TRUE(d.Done()) << d.Remaining();
+}
+
 TEST_F(BrwEmpTest, TheNameColumnAndTheDerivedEmployeesColour) {
   SecuritySetup().Admin("ADMIN");
   Staff("0001", std::string(30, 'A').c_str(), "Bernardo");

@@ -201,6 +201,9 @@ std::vector<BrowseClass::Row> BrowseClass::Gather(const std::function<int(std::v
     }
     // Backward reads come in order; the nearest row is the last one.
     if (backward) std::reverse(batch.begin(), batch.end());
+    BeforeValidateRecords(batch);
+    // The next read starts after the batch's last row; the rows themselves move into the queue.
+    data::ViewRow last = batch.empty() ? data::ViewRow() : batch.back();
     bool stop = false;
     for (auto& vr : batch) {
       view_->Load(vr);
@@ -213,7 +216,7 @@ std::vector<BrowseClass::Row> BrowseClass::Gather(const std::function<int(std::v
       if (v != kRecordOk) continue;
       building_ = Row();
       SetQueueRecord();
-      building_.position = vr;
+      building_.position = std::move(vr);
       kept.push_back(std::move(building_));
       building_ = Row();
       if (kept.size() >= n) {
@@ -226,7 +229,6 @@ std::vector<BrowseClass::Row> BrowseClass::Gather(const std::function<int(std::v
       reached_end = true;
       break;
     }
-    data::ViewRow last = batch.back();
     batch.clear();
     rc = backward ? view_->ReadBefore(last, batch_size, batch) : view_->ReadAfter(last, batch_size, batch);
     batch_size = n + 5;

@@ -103,6 +103,9 @@ class BrowseClass : public ui::ListSource {
   virtual int ApplyFilter();
   // The per-row test of a record the view delivered, with its row in the buffers.
   virtual int ValidateRecord() { return kRecordOk; }
+  // The rows the view delivered, before ValidateRecord tests them one by one:
+  // a test that asks the database may ask once for all of them here.
+  virtual void BeforeValidateRecords(const std::vector<data::ViewRow>& rows) { (void)rows; }
   // Builds the queue row from the buffers: by default each queue field from its variable.
   virtual void SetQueueRecord();
   // The selection moved: by default the selected row's records go into the buffers.

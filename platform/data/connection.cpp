@@ -215,6 +215,18 @@ struct Statement::Impl {
   };
   std::vector<Param> params;
   bool cursor_open = false;
+  // Bound result columns: one row buffer, laid out once per preparation.
+  struct Column {
+    Value::Type type;
+    SQLSMALLINT c_type;
+    std::size_t offset;
+    SQLLEN length;
+  };
+  std::vector<Column> columns;
+  std::vector<uint64_t> row;  // 8-byte aligned, for the driver's structs
+  std::vector<SQLLEN> indicators;
+  bool bound = false;
+  const unsigned char* At(const Column& c) const { return reinterpret_cast<const unsigned char*>(row.data()) + c.offset; }
 };
 
 Statement::Statement(Connection& c) : connection_(&c), impl_(std::make_unique<Impl>()) { c.Register(this); }
@@ -228,6 +240,7 @@ void Statement::Detach() {
   if (handle_) SQLFreeHandle(SQL_HANDLE_STMT, handle_);
   handle_ = nullptr;
   impl_->cursor_open = false;
+  impl_->bound = false;
   sql_.clear();
   prepared_ = false;
 }
@@ -256,6 +269,8 @@ bool Statement::Prepare(const std::string& sql) {
   }
   CloseCursor();
   SQLFreeStmt(handle_, SQL_RESET_PARAMS);
+  if (impl_->bound) SQLFreeStmt(handle_, SQL_UNBIND);
+  impl_->bound = false;
   if (NarrowApi(connection_->dialect())) {
     prepared_ = Check(SQLPrepare(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
                                  static_cast<SQLINTEGER>(sql.size())));
@@ -366,6 +381,12 @@ bool Statement::Run(const std::string& sql, std::vector<Value> params) {
   return Execute();
 }
 
+bool Statement::RunOnce(const std::string& sql, std::vector<Value> params) {
+  if (!PrepareOnce(sql)) return false;
+  Bind(std::move(params));
+  return Execute();
+}
+
 bool Statement::Fetch() {
   error_.clear();
   if (!handle_ || !impl_->cursor_open) return false;
@@ -403,6 +424,9 @@ long Statement::RowCount() {
 }
 
 Value Statement::Get(int column, Value::Type hint) {
+  // A bound column is in the row buffer already (the driver would refuse to read it again).
+  if (impl_->bound && column >= 1 && static_cast<std::size_t>(column) <= impl_->columns.size())
+    return ValueOf(BoundCell(column));
   SQLUSMALLINT col = static_cast<SQLUSMALLINT>(column);
   SQLLEN ind = 0;
   switch (hint) {
@@ -502,6 +526,129 @@ Value Statement::Get(int column, Value::Type hint) {
   return Value::Null();
 }
 
+bool Statement::HasBoundColumns() const { return impl_->bound; }
+
+bool Statement::BindColumns(const std::vector<ColumnBinding>& columns) {
+  error_.clear();
+  Impl& m = *impl_;
+  if (!handle_ || !prepared_) {
+    error_.message = "statement not prepared";
+    return false;
+  }
+  if (m.bound) SQLFreeStmt(handle_, SQL_UNBIND);
+  m.bound = false;
+  m.columns.clear();
+  std::size_t offset = 0;
+  for (const ColumnBinding& b : columns) {
+    Impl::Column c{b.type, SQL_C_WCHAR, offset, 0};
+    switch (b.type) {
+      case Value::Type::kNull:
+      case Value::Type::kText:
+        c.type = Value::Type::kText;
+        c.length = static_cast<SQLLEN>((b.room + 1) * sizeof(char16_t));
+        break;
+      case Value::Type::kTime: c.length = 32 * sizeof(char16_t); break;  // "13:45:30.250000", read as text
+      case Value::Type::kInt: c.c_type = SQL_C_SBIGINT; c.length = sizeof(int64_t); break;
+      case Value::Type::kReal: c.c_type = SQL_C_DOUBLE; c.length = sizeof(double); break;
+      case Value::Type::kDecimalText: c.c_type = SQL_C_CHAR; c.length = 64; break;
+      case Value::Type::kDate: c.c_type = SQL_C_TYPE_DATE; c.length = sizeof(SQL_DATE_STRUCT); break;
+      case Value::Type::kTimestamp: c.c_type = SQL_C_TYPE_TIMESTAMP; c.length = sizeof(SQL_TIMESTAMP_STRUCT); break;
+      case Value::Type::kBinary: c.c_type = SQL_C_BINARY; c.length = static_cast<SQLLEN>(b.room ? b.room : 1); break;
+    }
+    offset += (static_cast<std::size_t>(c.length) + 7) & ~std::size_t(7);
+    m.columns.push_back(c);
+  }
+  m.row.assign(offset / 8 + 1, 0);
+  m.indicators.assign(m.columns.size(), SQL_NULL_DATA);
+  for (std::size_t i = 0; i < m.columns.size(); ++i) {
+    const Impl::Column& c = m.columns[i];
+    void* buffer = reinterpret_cast<unsigned char*>(m.row.data()) + c.offset;
+    if (!Check(SQLBindCol(handle_, static_cast<SQLUSMALLINT>(i + 1), c.c_type, buffer, c.length, &m.indicators[i]))) {
+      SQLFreeStmt(handle_, SQL_UNBIND);
+      return false;
+    }
+  }
+  m.bound = true;
+  return true;
+}
+
+Statement::Cell Statement::BoundCell(int column) const {
+  const Impl& m = *impl_;
+  Cell cell;
+  if (!m.bound || column < 1 || static_cast<std::size_t>(column) > m.columns.size()) return cell;
+  const Impl::Column& c = m.columns[static_cast<std::size_t>(column - 1)];
+  const SQLLEN ind = m.indicators[static_cast<std::size_t>(column - 1)];
+  cell.type = c.type;
+  if (ind == SQL_NULL_DATA) return cell;
+  const unsigned char* p = m.At(c);
+  // A value longer than its buffer arrives cut to it (the driver says SQL_NO_TOTAL or its whole length).
+  auto got = [&](std::size_t unit) {
+    std::size_t room = static_cast<std::size_t>(c.length) - (unit == 1 ? 0 : unit);
+    return ind == SQL_NO_TOTAL || ind < 0 || static_cast<std::size_t>(ind) > room ? room / unit
+                                                                                  : static_cast<std::size_t>(ind) / unit;
+  };
+  switch (c.type) {
+    case Value::Type::kNull:
+    case Value::Type::kText:
+      cell.text = std::u16string_view(reinterpret_cast<const char16_t*>(p), got(sizeof(char16_t)));
+      break;
+    case Value::Type::kTime: {
+      std::u16string_view w(reinterpret_cast<const char16_t*>(p), got(sizeof(char16_t)));
+      std::string text(w.begin(), w.end());
+      Time parsed(0);
+      if (!ParseTimeText(text, parsed)) return cell;
+      cell.time = parsed;
+      break;
+    }
+    case Value::Type::kInt: std::memcpy(&cell.i, p, sizeof cell.i); break;
+    case Value::Type::kReal: std::memcpy(&cell.r, p, sizeof cell.r); break;
+    case Value::Type::kDecimalText: {
+      const char* text = reinterpret_cast<const char*>(p);
+      cell.bytes = std::string_view(text, strnlen(text, static_cast<std::size_t>(c.length)));
+      break;
+    }
+    case Value::Type::kDate: {
+      SQL_DATE_STRUCT d;
+      std::memcpy(&d, p, sizeof d);
+      cell.date = DATE(d.month, d.day, d.year);
+      break;
+    }
+    case Value::Type::kTimestamp: {
+      SQL_TIMESTAMP_STRUCT t;
+      std::memcpy(&t, p, sizeof t);
+      cell.date = t.year > 0 ? DATE(t.month, t.day, t.year) : Date(0);
+      bool midnight = t.hour == 0 && t.minute == 0 && t.second == 0 && t.fraction == 0;
+      cell.time = midnight ? Time(0) : MakeTime(t.hour, t.minute, t.second, static_cast<int>(t.fraction / 10000000u));
+      break;
+    }
+    case Value::Type::kBinary:
+      cell.bytes = std::string_view(reinterpret_cast<const char*>(p), got(1));
+      break;
+  }
+  cell.null = false;
+  return cell;
+}
+
+Value Statement::ValueOf(const Cell& cell) {
+  if (cell.null) return Value::Null(cell.type == Value::Type::kNull ? Value::Type::kText : cell.type);
+  switch (cell.type) {
+    case Value::Type::kNull:
+    case Value::Type::kText: {
+      std::string bytes;
+      (void)Utf16ToCp1252(cell.text, bytes);
+      return Value::Text(std::move(bytes));
+    }
+    case Value::Type::kTime: return Value::OfTime(cell.time);
+    case Value::Type::kInt: return Value::Int(cell.i);
+    case Value::Type::kReal: return Value::Real(cell.r);
+    case Value::Type::kDecimalText: return Value::DecimalText(std::string(cell.bytes), 0, 0);
+    case Value::Type::kDate: return Value::OfDate(cell.date);
+    case Value::Type::kTimestamp: return Value::Timestamp(cell.date, cell.time);
+    case Value::Type::kBinary: return Value::Binary(std::string(cell.bytes));
+  }
+  return Value::Null();
+}
+
 Value Statement::GetAny(int column) {
   SQLWCHAR name[8];
   SQLSMALLINT len = 0, type = 0, digits = 0, nullable = 0;
@@ -544,6 +691,7 @@ Connection::Connection() = default;
 
 Connection::~Connection() {
   Close();
+  caches_.clear();
   std::lock_guard<std::mutex> lock(statements_mutex_);
   for (Statement* st : statements_) st->connection_ = nullptr;
 }
@@ -668,6 +816,29 @@ bool Connection::Execute(const std::string& sql) {
     return false;
   }
   return true;
+}
+
+Statement& Connection::Cached(const std::string& sql) {
+  StatementCache* cache;
+  {
+    std::lock_guard<std::mutex> lock(caches_mutex_);
+    auto& mine = caches_[std::this_thread::get_id()];
+    if (!mine) mine = std::make_unique<StatementCache>();
+    cache = mine.get();
+  }
+  auto& entries = cache->entries;
+  auto it = entries.find(sql);
+  if (it == entries.end()) {
+    if (entries.size() >= kCachedStatements) {
+      auto oldest = entries.begin();
+      for (auto e = entries.begin(); e != entries.end(); ++e)
+        if (e->second.used < oldest->second.used) oldest = e;
+      entries.erase(oldest);
+    }
+    it = entries.emplace(sql, StatementCache::Entry{std::make_unique<Statement>(*this), 0}).first;
+  }
+  it->second.used = ++cache->clock;
+  return *it->second.statement;
 }
 
 bool Connection::Begin() {

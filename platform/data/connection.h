@@ -17,10 +17,14 @@
 //   st.error().message;   // the driver's text after a refused statement; the connection stays usable
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/value.h"
@@ -55,6 +59,8 @@ class Statement {
   [[nodiscard]] bool Execute();
   // Prepares, binds and executes at once.
   [[nodiscard]] bool Run(const std::string& sql, std::vector<Value> params = {});
+  // The same, preparing only when not yet prepared with this text (a cached statement).
+  [[nodiscard]] bool RunOnce(const std::string& sql, std::vector<Value> params = {});
   // Next row of the result; false at its end or on failure (error() tells which).
   [[nodiscard]] bool Fetch();
   // Ends the current result; the statement stays prepared.
@@ -67,6 +73,30 @@ class Statement {
   // A cell read by the column's own type.
   Value GetAny(int column);
   long RowCount();
+
+  // ---- result columns bound to the statement's own buffers, so that each
+  // Fetch lands a whole row without a driver call per column. Bound once per
+  // preparation (Prepare forgets them); later columns may still be read with Get.
+  struct ColumnBinding {
+    Value::Type type = Value::Type::kText;
+    std::size_t room = 0;  // a text's characters, a binary's bytes
+  };
+  [[nodiscard]] bool BindColumns(const std::vector<ColumnBinding>& columns);
+  bool HasBoundColumns() const;
+  // A bound cell of the current row: valid until the next Fetch.
+  struct Cell {
+    Value::Type type = Value::Type::kNull;
+    bool null = true;
+    std::u16string_view text;  // kText, kTime (as the driver wrote it)
+    std::string_view bytes;    // kBinary, kDecimalText
+    int64_t i = 0;
+    double r = 0;
+    Date date = Date(0);
+    Time time = Time(0);
+  };
+  Cell BoundCell(int column) const;
+  // The cell's value, as Get would have read it.
+  static Value ValueOf(const Cell& cell);
 
   const OdbcError& error() const { return error_; }
   const std::string& sql() const { return sql_; }
@@ -111,6 +141,14 @@ class Connection {
   // A statement without parameters or result (DDL, SET ...).
   [[nodiscard]] bool Execute(const std::string& sql);
 
+  // The calling thread's statement for this text on this connection, kept for
+  // reuse so that a text is prepared once (PrepareOnce) however often it runs.
+  // The cache is small: the statement used longest ago makes room for a new
+  // text. Callers read a result to its end before they use another cached
+  // statement, so none is taken away while its rows are being read.
+  Statement& Cached(const std::string& sql);
+  static constexpr std::size_t kCachedStatements = 64;
+
   // Transactions: Begin nests; only the outermost Commit or Rollback reaches the database.
   [[nodiscard]] bool Begin();
   [[nodiscard]] bool Commit();
@@ -135,6 +173,17 @@ class Connection {
   // a driver may not survive a statement freed after its connection.
   std::mutex statements_mutex_;
   std::set<Statement*> statements_;
+  // Each thread's cached statements, by text, with their last use.
+  struct StatementCache {
+    struct Entry {
+      std::unique_ptr<Statement> statement;
+      unsigned long long used = 0;
+    };
+    std::unordered_map<std::string, Entry> entries;
+    unsigned long long clock = 0;
+  };
+  std::mutex caches_mutex_;
+  std::map<std::thread::id, std::unique_ptr<StatementCache>> caches_;
   void* dbc_ = nullptr;
   Dialect dialect_ = Dialect::kOther;
   std::string connection_string_;

@@ -82,6 +82,33 @@ void EmptyField(unsigned char* p, const FieldInfo& f) {
   }
 }
 
+// A text in the record's character set into a text field, filling the rest.
+void StoreText(unsigned char* p, const FieldInfo& f, std::string_view bytes) {
+  if (f.kind == FieldKind::kCString) {
+    std::size_t n = bytes.size() < f.size - 1 ? bytes.size() : f.size - 1;
+    const void* zero = std::memchr(bytes.data(), 0, n);
+    if (zero) n = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
+    // The one blank a blank text is stored as reads back as the empty field a
+    // cleared record holds, so a record read back is the record written.
+    if (detail::ClippedLength(bytes.substr(0, n)) == 0) n = 0;
+    std::memcpy(p, bytes.data(), n);
+    std::memset(p + n, 0, f.size - n);
+  } else {
+    std::size_t n = bytes.size() < f.size ? bytes.size() : f.size;
+    std::memcpy(p, bytes.data(), n);
+    std::memset(p + n, ' ', f.size - n);
+  }
+}
+
+// A bound column's room for a field: a text's characters (a character outside
+// the set may come as two UTF-16 units), a binary's bytes.
+Statement::ColumnBinding BindingOf(const FieldInfo& f) {
+  Statement::ColumnBinding b;
+  b.type = ValueTypeOf(f.kind);
+  b.room = b.type == Value::Type::kText ? 2 * static_cast<std::size_t>(f.size) + 2 : f.size;
+  return b;
+}
+
 // Tables whose columns were checked against their declaration, per connection generation.
 std::mutex g_checked_mutex;
 std::set<std::string> g_checked;
@@ -243,25 +270,10 @@ void TableBuffer::SetValue(int field, const Value& v) {
     return d;
   };
   switch (f.kind) {
-    case FieldKind::kCString: {
-      std::string bytes = v.type == Value::Type::kText ? v.s : Utf8ToCp1252(v.AsText());
-      std::size_t n = bytes.size() < f.size - 1 ? bytes.size() : f.size - 1;
-      const void* zero = std::memchr(bytes.data(), 0, n);
-      if (zero) n = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data());
-      // The one blank a blank text is stored as reads back as the empty field a
-      // cleared record holds, so a record read back is the record written.
-      if (detail::ClippedLength(std::string_view(bytes.data(), n)) == 0) n = 0;
-      std::memcpy(p, bytes.data(), n);
-      std::memset(p + n, 0, f.size - n);
+    case FieldKind::kCString:
+    case FieldKind::kString:
+      StoreText(p, f, v.type == Value::Type::kText ? std::string_view(v.s) : std::string_view(Utf8ToCp1252(v.AsText())));
       break;
-    }
-    case FieldKind::kString: {
-      std::string bytes = v.type == Value::Type::kText ? v.s : Utf8ToCp1252(v.AsText());
-      std::size_t n = bytes.size() < f.size ? bytes.size() : f.size;
-      std::memcpy(p, bytes.data(), n);
-      std::memset(p + n, ' ', f.size - n);
-      break;
-    }
     case FieldKind::kLong: Store<int32_t>(p, static_cast<int32_t>(whole(-2147483648.0, 2147483647.0))); break;
     case FieldKind::kShort: Store<int16_t>(p, static_cast<int16_t>(whole(-32768, 32767))); break;
     case FieldKind::kUShort: Store<uint16_t>(p, static_cast<uint16_t>(whole(0, 65535))); break;
@@ -308,21 +320,9 @@ std::string TableBuffer::FieldText(int field) const {
   return Cp1252ToUtf8(v.AsText());
 }
 
-void TableBuffer::SetConnection(Connection* connection) {
-  connection_ = connection;
-  statements_.clear();
-}
+void TableBuffer::SetConnection(Connection* connection) { connection_ = connection; }
 
-Statement& TableBuffer::Cached(const std::string& sql) {
-  Connection& c = connection();
-  if (statements_generation_ != c.generation()) {
-    statements_.clear();
-    statements_generation_ = c.generation();
-  }
-  auto it = statements_.find(sql);
-  if (it == statements_.end()) it = statements_.emplace(sql, std::make_unique<Statement>(c)).first;
-  return *it->second;
-}
+Statement& TableBuffer::Cached(const std::string& sql) { return connection().Cached(sql); }
 
 int TableBuffer::Succeed() {
   error_code_ = 0;
@@ -369,10 +369,48 @@ std::string TableBuffer::ColumnList(const std::string& alias) const {
 
 void TableBuffer::LoadRow(Statement& st, int first_column) {
   int col = first_column;
-  for (int idx : info_.columns) {
-    const FieldInfo& f = info_.fields[static_cast<std::size_t>(idx)];
-    SetValue(idx, st.Get(col++, ValueTypeOf(f.kind)));
+  if (!st.HasBoundColumns()) {
+    for (int idx : info_.columns) {
+      const FieldInfo& f = info_.fields[static_cast<std::size_t>(idx)];
+      SetValue(idx, st.Get(col++, ValueTypeOf(f.kind)));
+    }
+    return;
   }
+  for (int idx : info_.columns) StoreCell(idx, st.BoundCell(col++));
+}
+
+void TableBuffer::AddBindings(std::vector<Statement::ColumnBinding>& out) const {
+  for (int idx : info_.columns) out.push_back(BindingOf(info_.fields[static_cast<std::size_t>(idx)]));
+}
+
+void TableBuffer::StoreCell(int field, const Statement::Cell& cell) {
+  const FieldInfo& f = info_.fields[static_cast<std::size_t>(field)];
+  if (cell.null || (f.kind != FieldKind::kCString && f.kind != FieldKind::kString)) {
+    SetValue(field, Statement::ValueOf(cell));
+    return;
+  }
+  // Straight from the driver's UTF-16 into the field: only as many characters as it holds.
+  unsigned char* p = record_ + f.offset;
+  char local[512];
+  std::string large;
+  char* out = local;
+  if (f.size > sizeof local) {
+    large.resize(f.size);
+    out = large.data();
+  }
+  std::size_t n = 0;
+  const std::u16string_view w = cell.text;
+  for (std::size_t i = 0; i < w.size() && n < f.size; ++i) {
+    char32_t cp = w[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < w.size()) {
+      ++i;  // a surrogate pair never fits the set
+      cp = 0x10000;
+    }
+    int mapped = UnicodeToCp1252(cp);
+    out[n++] = mapped < 0 ? '?' : static_cast<char>(mapped);
+  }
+  nulls_.reset(static_cast<std::size_t>(field));
+  StoreText(p, f, std::string_view(out, n));
 }
 
 std::vector<Value> TableBuffer::KeyValues(int key) const {
@@ -382,7 +420,8 @@ std::vector<Value> TableBuffer::KeyValues(int key) const {
 }
 
 void TableBuffer::RememberRow() {
-  read_image_ = Image();
+  // Into the room the last row left, so that reading a row allocates nothing.
+  read_image_.assign(reinterpret_cast<const char*>(record_), info_.record_size);
   read_nulls_ = nulls_;
   have_read_ = info_.unique_key >= 0;
 }
@@ -478,6 +517,11 @@ int TableBuffer::DoFetch(KeyRef key, bool report) {
   last_sql_ = sql;
   Statement& st = Cached(sql);
   if (!st.PrepareOnce(sql)) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Fetch", report);
+  if (!st.HasBoundColumns()) {
+    std::vector<Statement::ColumnBinding> bindings;
+    AddBindings(bindings);
+    if (!st.BindColumns(bindings)) return Report(Fail(kFileSystemError, &st.error()), "Fetch", report);
+  }
   st.Bind(std::move(params));
   if (!st.Execute()) return Report(Fail(ClassifyDriverError(st.error()), &st.error()), "Fetch", report);
   if (!st.Fetch()) {
@@ -720,9 +764,9 @@ int TableBuffer::SQL(const std::string& statement) {
   mode_ = Mode::kResult;
   last_sql_ = statement;
   ++statements_sent_;
-  Statement st(connection());
+  Statement& st = Cached(statement);
   // The statement is the caller's: whatever the driver refused it for, the answer is 90 with its text.
-  if (!st.Run(statement)) return Fail(kFileSystemError, &st.error());
+  if (!st.RunOnce(statement)) return Fail(kFileSystemError, &st.error());
   int n = st.ColumnCount();
   if (n > 0) {
     while (st.Fetch()) {
@@ -733,10 +777,12 @@ int TableBuffer::SQL(const std::string& statement) {
     }
     if (!st.error().ok()) {
       OdbcError e = st.error();
+      st.CloseCursor();
       result_.clear();
       return Fail(kFileSystemError, &e);
     }
   }
+  st.CloseCursor();
   return Succeed();
 }
 

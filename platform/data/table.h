@@ -175,13 +175,18 @@ class TableBuffer {
   // Column list of the table ("EMPLEADO, APELLIDO, ...") qualified by `alias`.
   std::string ColumnList(const std::string& alias) const;
   // Reads the columns of the current row of `st`, from `first_column` (1-based), into the buffer.
+  // Columns bound on the statement (Statement::BindColumns) are taken from its
+  // row buffer straight into the record.
   void LoadRow(Statement& st, int first_column);
+  // How this table's columns are bound for LoadRow, appended to `out`.
+  void AddBindings(std::vector<Statement::ColumnBinding>& out) const;
   // The values of a key's components in the buffer.
   std::vector<Value> KeyValues(int key) const;
 
  private:
   friend class View;
   Statement& Cached(const std::string& sql);
+  void StoreCell(int field, const Statement::Cell& cell);
   int Fail(int code, const OdbcError* driver = nullptr);
   int Succeed();
   int Report(int rc, const char* operation, bool report);
@@ -216,8 +221,6 @@ class TableBuffer {
   std::bitset<kMaxFields> read_nulls_;
   bool have_read_ = false;
 
-  std::map<std::string, std::unique_ptr<Statement>> statements_;
-  unsigned statements_generation_ = 0;
 
   // Iteration in key order, or over a pass-through result.
   enum class Mode { kNone, kKeyOrder, kResult };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/table_decl.h"
@@ -760,6 +761,74 @@ TEST_F(TableTest, AutoNumberInAKeyOfSeveralFieldsIsAssignedByTheDatabase) {
     EXPECT_EQ(TAUT.NOMBRE.str(), "fila " + std::to_string(i));
   }
   EXPECT_EQ(CountRows("TAUT WHERE NUM IS NULL"), 0);
+}
+
+// A row another program wrote reads as the fields hold it, whether a keyed
+// fetch or a view reads it: a character the set lacks as '?', a NULL as the
+// empty field with its flag, and (where the database keeps one) a text longer
+// than its field cut to the field.
+TEST_F(TableTest, ARowAnotherProgramWroteReadsAsTheFieldsHoldIt) {
+  const bool sqlite = Connection::Main().dialect() == Dialect::kSQLite;
+  Statement st(Connection::Main());
+  ASSERT_TRUE(st.Run("INSERT INTO TKND (ID, CODIGO, NOMBRE, FIJO, LARGO, FECHA) VALUES (7, ?, ?, NULL, NULL, NULL)",
+                     {Value::Text(sqlite ? "ABCDEFGHIJKLMNOP" : "ABCDEFGHIJ"), Value::Null()}))
+      << st.error().message;
+  ASSERT_TRUE(Connection::Main().Execute("UPDATE TKND SET NOMBRE = '" + std::string("\xCE\xA9mega \xE6\x97\xA5\xF0\x9F\x98\x80 Pe\xC3\xB1" "a") +
+                                         "' WHERE ID = 7"))
+      << Connection::Main().error().message;
+  TKND.Clear();
+  TKND.ID = 7;
+  ASSERT_EQ(TKND.Fetch(TKND.TKNDLLAVE), 0) << TKND.FileError();
+  EXPECT_EQ(TKND.CODIGO.str(), "ABCDEFGHIJ");
+  EXPECT_EQ(TKND.NOMBRE.str(), "?mega ?? Peña");  // a character beyond UTF-16's plane is one '?'
+  EXPECT_EQ(std::string(TKND.FIJO.raw()), "    ");
+  EXPECT_TRUE(TKND.IsNull(Field("FIJO")));
+  EXPECT_EQ(TKND.LARGO, 0);
+  EXPECT_TRUE(TKND.IsNull(Field("LARGO")));
+  EXPECT_EQ(TKND.FECHA, Date(0));
+  const std::string fetched = TKND.Image();
+  View v(TKND);
+  v.SetOrder(TKND.TKNDLLAVE);
+  std::vector<ViewRow> rows;
+  ASSERT_EQ(v.ReadFirst(5, rows), 0) << TKND.FileError();
+  ASSERT_EQ(rows.size(), 1u);
+  TKND.Clear();
+  v.Load(rows[0]);
+  EXPECT_EQ(TKND.Image(), fetched);
+  EXPECT_TRUE(TKND.IsNull(Field("LARGO")));
+}
+
+// A statement kept by the connection serves its text on the thread that asked
+// for it, and is prepared again when the connection opens anew or when the
+// texts used since pushed it out.
+TEST_F(TableTest, TheConnectionKeepsEachThreadsStatementsByText) {
+  Connection c;
+  ASSERT_TRUE(c.Open(connection_string_)) << c.error().message;
+  auto count = [&](Statement& st) {
+    if (!st.RunOnce("SELECT COUNT(*) FROM TKND WHERE ID > ?", {Value::Int(0)}) || !st.Fetch()) return -1L;
+    long n = static_cast<long>(st.Get(1, Value::Type::kInt).i);
+    st.CloseCursor();
+    return n;
+  };
+  const std::string text = "SELECT COUNT(*) FROM TKND WHERE ID > ?";
+  Statement& first = c.Cached(text);
+  EXPECT_EQ(count(first), 0);
+  EXPECT_EQ(&c.Cached(text), &first);
+  Statement* other_thread = nullptr;
+  std::thread([&] { other_thread = &c.Cached(text); }).join();
+  EXPECT_NE(other_thread, &first);
+  TKND.Clear();
+  TKND.CODIGO = "A";
+  ASSERT_EQ(TKND.Insert(), 0);
+  for (std::size_t i = 0; i < Connection::kCachedStatements; ++i) {
+    Statement& st = c.Cached("SELECT " + std::to_string(i));
+    ASSERT_TRUE(st.RunOnce("SELECT " + std::to_string(i))) << st.error().message;
+    st.CloseCursor();
+  }
+  EXPECT_EQ(count(c.Cached(text)), 1);
+  c.Close();
+  ASSERT_TRUE(c.Open(connection_string_)) << c.error().message;
+  EXPECT_EQ(count(c.Cached(text)), 1);
 }
 
 // A statement the driver refused once (its table was missing) is prepared

@@ -231,6 +231,12 @@ int View::Fetch(const std::string& sql, std::vector<Value> params, const std::ve
   last_params_ = params;
   Statement& st = p.Cached(sql);
   if (!st.PrepareOnce(sql)) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
+  // The tables' columns land in the statement's row buffer; the order values after them are read apart.
+  if (!st.HasBoundColumns()) {
+    std::vector<Statement::ColumnBinding> bindings;
+    for (TableBuffer* t : tables_) t->AddBindings(bindings);
+    if (!st.BindColumns(bindings)) return p.Fail(kFileSystemError, &st.error());
+  }
   st.Bind(std::move(params));
   if (!st.Execute()) return p.Fail(p.ClassifyDriverError(st.error()), &st.error());
   // Reading a row goes through the buffers; keep what the caller had in them.
@@ -287,13 +293,14 @@ long View::Count() {
   std::string where = WhereClause(params);
   std::string sql = "SELECT COUNT(*) FROM " + FromClause() + (where.empty() ? "" : " WHERE " + where);
   last_sql_ = sql;
-  Statement st(p.connection());
-  if (!st.Run(sql, std::move(params))) {
+  Statement& st = p.Cached(sql);
+  if (!st.RunOnce(sql, std::move(params))) {
     p.Fail(p.ClassifyDriverError(st.error()), &st.error());
     return -1;
   }
   long n = 0;
   if (st.Fetch()) n = static_cast<long>(st.Get(1, Value::Type::kInt).i);
+  st.CloseCursor();
   p.Succeed();
   return n;
 }

@@ -35,11 +35,12 @@ std::vector<Value> View::OrderValuesOfPrimary() {
   std::string sql = "SELECT " + select + " FROM " + FromClause() + " WHERE " + (where.empty() ? "" : where + " AND ") +
                     key;
   last_sql_ = sql;
-  Statement st(p.connection());
+  Statement& st = p.Cached(sql);
   std::vector<Value> out;
-  if (!st.Run(sql, std::move(params))) return out;
+  if (!st.RunOnce(sql, std::move(params))) return out;
   if (st.Fetch())
     for (std::size_t i = 0; i < order_.size(); ++i) out.push_back(st.Get(static_cast<int>(i) + 1, order_[i].type));
+  st.CloseCursor();
   return out;
 }
 

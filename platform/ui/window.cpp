@@ -252,10 +252,10 @@ Control& Window::operator[](int feq) { return *controls_.at(static_cast<std::siz
 const Control& Window::operator[](int feq) const { return *controls_.at(static_cast<std::size_t>(feq - 1)); }
 
 Control* Window::Find(const std::string& name) {
-  std::string upper = UPPER(name);
-  for (auto& c : controls_)
-    if (UPPER(c->name) == upper) return c.get();
-  return nullptr;
+  for (; named_ < controls_.size(); ++named_)
+    by_name_.emplace(UPPER(controls_[named_]->name), static_cast<int>(named_ + 1));
+  auto it = by_name_.find(UPPER(name));
+  return it == by_name_.end() ? nullptr : controls_[static_cast<std::size_t>(it->second - 1)].get();
 }
 
 const Control* Window::Find(const std::string& name) const { return const_cast<Window*>(this)->Find(name); }
@@ -385,6 +385,21 @@ void Window::Select(int feq) {
   Touch();
 }
 
+namespace {
+
+// The entry of a drop list that shows a value.
+std::string DropListText(const Control& c, const std::string& v) {
+  for (const auto& ch : c.choices)
+    if (CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(v)) == 0) return ch.text;
+  // An entry stored cut to a narrower field ("Masculino" kept as "M") still shows as that entry.
+  if (std::size_t width = c.use.capacity(); width > 0 && !CLIP(v).empty())
+    for (const auto& ch : c.choices)
+      if (CompareText(Utf8ToCp1252(Cut(ch.value, width)), Utf8ToCp1252(v)) == 0) return ch.text;
+  return CLIP(v);
+}
+
+}  // namespace
+
 std::string Window::Formatted(const Control& c) const {
   switch (c.kind) {
     case ControlKind::kEntry:
@@ -393,24 +408,35 @@ std::string Window::Formatted(const Control& c) const {
     case ControlKind::kTextBox: {
       if (!c.use.IsSet()) return c.kind == ControlKind::kString ? c.text : "";
       if (c.picture) {
+        Control::Shown& last = c.shown;
         if (c.picture->kind == Picture::Kind::kString) {
-          std::string t = CLIP(c.use.Text());
-          return Cut(t, static_cast<std::size_t>(c.picture->width));
+          std::string t = c.use.Text();
+          if (last.valid && last.text == t && last.picture == *c.picture) return last.formatted;
+          last.formatted = Cut(CLIP(t), static_cast<std::size_t>(c.picture->width));
+          last.text = std::move(t);
+        } else {
+          double n = c.use.Number();
+          if (last.valid && last.text.empty() && last.number == n && last.picture == *c.picture) return last.formatted;
+          last.formatted = Trim(c.picture->Format(n));
+          last.text.clear();
+          last.number = n;
         }
-        return Trim(c.picture->Format(c.use.Number()));
+        last.picture = *c.picture;
+        last.valid = true;
+        return last.formatted;
       }
       if (c.use.IsText()) return CLIP(c.use.Text());
       return c.use.Text();
     }
     case ControlKind::kDropList: {
       std::string v = c.use.Text();
-      for (const auto& ch : c.choices)
-        if (CompareText(Utf8ToCp1252(ch.value), Utf8ToCp1252(v)) == 0) return ch.text;
-      // An entry stored cut to a narrower field ("Masculino" kept as "M") still shows as that entry.
-      if (std::size_t width = c.use.capacity(); width > 0 && !CLIP(v).empty())
-        for (const auto& ch : c.choices)
-          if (CompareText(Utf8ToCp1252(Cut(ch.value, width)), Utf8ToCp1252(v)) == 0) return ch.text;
-      return CLIP(v);
+      Control::Shown& last = c.shown;
+      if (last.valid && last.text == v && last.choices == c.choices) return last.formatted;
+      last.formatted = DropListText(c, v);
+      last.text = std::move(v);
+      last.choices = c.choices;
+      last.valid = true;
+      return last.formatted;
     }
     case ControlKind::kCheck:
       return CompareText(Utf8ToCp1252(c.use.Text()), Utf8ToCp1252(c.value)) == 0 ? "1" : "0";

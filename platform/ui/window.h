@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,7 @@ const char* ControlKindName(ControlKind k);
 struct Choice {
   std::string text;   // shown
   std::string value;  // stored
+  bool operator==(const Choice&) const = default;
 };
 
 struct CellColors {
@@ -74,6 +76,17 @@ struct Control {
 
   std::string contents;        // what the control shows now (UTF-8)
   bool dirty = false;          // typed since it was last shown or accepted
+  // The last value its picture formatted and what that gave: showing a window
+  // again formats only the values that changed.
+  struct Shown {
+    bool valid = false;
+    std::string text;
+    double number = 0;
+    Picture picture;
+    std::vector<Choice> choices;  // a drop list's
+    std::string formatted;
+  };
+  mutable Shown shown;
 
   bool hidden = false;
   bool disabled = false;
@@ -282,6 +295,10 @@ class Window {
   std::string title_;
   std::string help_keyword_;
   std::vector<std::unique_ptr<Control>> controls_;
+  // The controls by their names in capitals (the first of a name), for Find:
+  // a form looks up hundreds of names among hundreds of controls.
+  std::unordered_map<std::string, int> by_name_;
+  std::size_t named_ = 0;  // how many controls by_name_ has taken
   std::vector<std::string> status_;
   std::deque<Event> posted_;
   std::set<int> alerts_;

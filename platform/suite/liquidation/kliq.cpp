@@ -67,16 +67,13 @@ std::string Trim(const std::string& s) {
 // Reads into `table` the first row of "SELECT its columns FROM it WHERE ...";
 // false, with the buffer cleared, when there is none or the database refused.
 bool LoadFirst(TableBuffer& table, const std::string& where_and_order, std::vector<Value> params) {
-  Statement st(table.connection());
   std::string sql = "SELECT " + table.ColumnList("") + " FROM " + table.info().sql_name + " WHERE " + where_and_order;
-  if (st.Run(sql, std::move(params)) && st.Fetch()) {
-    table.Clear();
-    table.LoadRow(st, 1);
-    st.CloseCursor();
-    return true;
-  }
+  Statement& st = table.connection().Cached(sql);
+  bool found = st.RunOnce(sql, std::move(params)) && st.Fetch();
   table.Clear();
-  return false;
+  if (found) table.LoadRow(st, 1);
+  st.CloseCursor();
+  return found;
 }
 
 // A table label as it may stand in statement text: letters, digits and "_".
@@ -323,12 +320,12 @@ void O_CREARQCL(const std::string& label) {
   if (table.empty()) return;
   const std::string& dtrt = DTRT.info().sql_name;
   const std::string& dtr = DTR.info().sql_name;
-  Statement st(DTRT.connection());
   // A level's definition is its DTR row of the lowest code (a level has one).
   std::string sql = "SELECT T.CLASIFICA, T.CAMPO, T.PROMPT, T.ORDEN, T.SELECCION, D.INDICE, D.IND_CIA FROM " + dtrt +
                     " T LEFT JOIN " + dtr + " D ON D.CLASIFICA = T.CLASIFICA AND D.INDICE = (SELECT MIN(R.INDICE) FROM " +
                     dtr + " R WHERE R.CLASIFICA = T.CLASIFICA) WHERE UPPER(T.TABLA) = UPPER(?) ORDER BY T.ORDEN, T.CLASIFICA";
-  if (!st.Run(sql, {TextParam(table)})) return;
+  Statement& st = DTRT.connection().Cached(sql);
+  if (!st.RunOnce(sql, {TextParam(table)})) return;
   auto& q = GLO.QCL;
   while (st.Fetch()) {
     q.buffer() = QclRow();
@@ -342,6 +339,7 @@ void O_CREARQCL(const std::string& label) {
     q.IND_CIA = static_cast<uint8_t>(CellNumber(st, 7) != 0 ? 1 : 0);
     q.Add();
   }
+  st.CloseCursor();
 }
 
 int O_TRAEDST_DTX(const std::string& label, const std::string& value, const std::string& level_name) {

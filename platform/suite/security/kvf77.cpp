@@ -75,8 +75,9 @@ bool Find(data::TableBuffer& table, data::KeyRef key) {
 
 // Whether `from_where` ("KVFSCC WHERE APLICACION = ? AND ...") has a row.
 bool AnyRow(data::TableBuffer& table, const std::string& from_where, std::vector<data::Value> params) {
-  data::Statement st(table.connection());
-  if (!st.Run("SELECT 1 FROM " + from_where + " LIMIT 1", std::move(params))) {
+  const std::string sql = "SELECT 1 FROM " + from_where + " LIMIT 1";
+  data::Statement& st = table.connection().Cached(sql);
+  if (!st.RunOnce(sql, std::move(params))) {
     ReportReadFailure(table.info().sql_name, st.error().message);
     return false;
   }

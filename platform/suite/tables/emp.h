@@ -154,6 +154,10 @@
 
 // The list's header sort by surname and name orders as EMPLLAVE5 does in a
 // list (the Spanish collation ignores case): EMP_EMPLLAVE5_ES serves it.
-KPER_DECLARE_TABLE(EMP, 2265)
+// The form's check that no other employee is paid into the same bank account
+// finds them through EMP_CTABCO rather than by reading the whole master.
+KPER_DECLARE_TABLE_WITH(EMP, 2265, [](::kper::data::TableInfo& t) {
+  t.expression_indexes.push_back({"CTABCO", "CTA_BCO"});
+})
 KPER_DECLARE_BUFFER(EMP, EMP)
 KPER_DECLARE_BUFFER(EMP, A_EMP)
