@@ -224,7 +224,8 @@ void Register(Database* db) {
     benchmark::RegisterBenchmark((p + name).c_str(), [fn](benchmark::State& s) { fn(s); })
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime()
-        ->Iterations(name.find("/raw") != std::string::npos ? 200 : 5);
+        ->Iterations(name.find("/raw") != std::string::npos ? 200 : 5)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
   };
   add("open/ours", [](benchmark::State& s) {
     Search(false);

@@ -266,7 +266,8 @@ void Register(const std::string& kind, long rows, std::vector<Raw>& raws) {
     benchmark::RegisterBenchmark((p + name).c_str(), [fn](benchmark::State& s) { fn(s); })
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime()
-        ->Iterations(name.find("/raw") != std::string::npos ? 200 : 5);
+        ->Iterations(name.find("/raw") != std::string::npos ? 200 : 5)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
   };
   for (std::size_t i = 0; i < queries.size(); ++i) {
     const Query q = queries[i];

@@ -11,8 +11,15 @@ void RatioSummary::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& r : runs) {
     if (r.error_occurred) continue;
-    if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-      times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    // The fastest repetition where there is one: a burst of load elsewhere
+    // on the machine only ever slows a run down.
+    const std::string& name = r.run_name.function_name;
+    if (r.aggregate_name == "min") {
+      times_[name] = r.GetAdjustedRealTime();
+      fastest_.insert(name);
+    } else if ((r.run_type == Run::RT_Iteration || r.aggregate_name == "median") && !fastest_.count(name)) {
+      times_[name] = r.GetAdjustedRealTime();
+    }
   }
 }
 

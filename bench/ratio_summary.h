@@ -1,6 +1,6 @@
 // The console output of a benchmark program, then a table of each operation
 // measured twice, "<name>/ours" and "<name>/raw", with the ratio between them
-// (a repeated run counts by its median).
+// (a repeated run counts by its fastest repetition, else by its median).
 //
 //   RatioSummary reporter("the browse (ours) against one raw ODBC statement ...; µs per operation");
 //   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@ class RatioSummary : public benchmark::ConsoleReporter {
   std::string table_prefix_;
   std::function<std::string(const std::string&)> goal_;
   std::map<std::string, double> times_;
+  std::set<std::string> fastest_;  // names whose time is their fastest repetition
 };
 
 }  // namespace kper::bench
