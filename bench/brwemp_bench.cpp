@@ -55,6 +55,7 @@ using data::Connection;
 
 constexpr std::size_t kRawRows = 20;
 constexpr int kOps = 40;
+constexpr int kPage = 15;  // the rows the browse's list shows
 
 // ---- the database
 
@@ -62,7 +63,8 @@ struct Database {
   std::string kind;
   long rows = 0;
   std::vector<std::string> surnames;           // of random employees, for the locator (UTF-8)
-  std::vector<std::vector<std::string>> bounds;  // (surname, name, code) of page ends, Windows-1252
+  // (surname, name, code) of the page ends the browse pages down from, Windows-1252, by operation
+  std::map<std::string, std::vector<std::vector<std::string>>> bounds;
   std::map<std::string, std::unique_ptr<RawStatement>> raw;
 };
 
@@ -112,7 +114,6 @@ void Prepare(Database& db) {
     EMP.EMPLEADO = EmployeeCode(1 + static_cast<long>(rng() % static_cast<uint32_t>(db.rows)));
     if (EMP.TryFetch(EMP.EMPLLAVE) != 0) Die(db.kind + ": no employee " + EMP.EMPLEADO.str());
     db.surnames.push_back(EMP.APELLIDO.str());
-    db.bounds.push_back({std::string(EMP.APELLIDO.raw()), std::string(EMP.NOMBRE.raw()), std::string(EMP.EMPLEADO.raw())});
   }
   const std::string columns = EMP.ColumnList("");
   // The list shows every column as text: its raw statement reads them so.
@@ -132,6 +133,22 @@ void Prepare(Database& db) {
   prepare("next", "SELECT " + columns + " FROM EMP WHERE" + after + by_name + " LIMIT 20", 6);
   prepare("search", "SELECT " + columns + " FROM EMP WHERE (ESTADO <> 'X') AND" + after + by_name + " LIMIT 20", 6);
   prepare("header", "SELECT " + columns + " FROM EMP" + by_name + " LIMIT 20", 0);
+  // The raw statement starts after the same rows the browse's page-downs start after: the
+  // end of each page of 15 from the top. The server plans a statement by its values, so
+  // bounds from elsewhere in the order would measure a different plan.
+  for (const auto& [name, where] : {std::pair<std::string, std::string>{"next", ""}, {"search", " WHERE ESTADO <> 'X'"}}) {
+    data::Statement st(c);
+    if (!st.Run("SELECT APELLIDO, NOMBRE, EMPLEADO FROM EMP" + where + by_name + " LIMIT " +
+                std::to_string(kPage * kOps)))
+      Die(db.kind + ": page ends: " + st.error().message);
+    for (int row = 1; st.Fetch(); ++row) {
+      if (row % kPage != 0) continue;
+      std::vector<std::string> b;
+      for (int col = 1; col <= 3; ++col) b.push_back(st.Get(col, data::Value::Type::kText).s);
+      db.bounds[name].push_back(std::move(b));
+    }
+    if (db.bounds[name].size() != static_cast<std::size_t>(kOps)) Die(db.kind + ": too few employees to page down");
+  }
 }
 
 void OpenSqlite(Database& db, const fs::path& dir) {
@@ -208,7 +225,8 @@ void Raw(benchmark::State& state, Database* db, const std::string& name) {
     auto t0 = std::chrono::steady_clock::now();
     if (name == "locate") raw.SetParam(0, Cp1252ToUtf16(Utf8ToCp1252(db->surnames[i % db->surnames.size()])));
     if (name == "next" || name == "search") {
-      const auto& b = db->bounds[i % db->bounds.size()];
+      const auto& bounds = db->bounds[name];
+      const auto& b = bounds[i % bounds.size()];
       const std::string values[] = {b[0], b[0], b[0], b[1], b[1], b[2]};
       for (std::size_t k = 0; k < 6; ++k) raw.SetParam(k, Cp1252ToUtf16(values[k]));
     }
