@@ -4,6 +4,7 @@
 #include "platform/classlib/globals.h"
 #include "platform/suite/tables/all.h"
 #include "platform/ui/message.h"
+#include "platform/ui/window.h"
 
 namespace kper {
 namespace {
@@ -101,6 +102,23 @@ int AcceptOkWithSalary(ProcedureFrame& form, int salary_control, const std::func
   // A form opened for viewing has no OK control of the class library: its OK closes it.
   if (form.Request == kViewRecord && !form.BatchProcessing) form.window().Post(ui::EventKind::kCloseWindow);
   return kLevelBenign;
+}
+
+void LoadPaymentForm(const CString<17>& payment) {
+  FPF.Clear();
+  FPF.FORMAPAGO = payment;
+  if (FPF.TryFetch(FPF.FPFLLAVE) != 0) {
+    FPF.Clear();
+    FPF.FORMAPAGO = payment;
+  }
+}
+
+void ShowVariableLabels(ui::Window& window, const int (&variables)[11]) {
+  const CString<16>* labels[] = {&DVT.ETIQUETA_01, &DVT.ETIQUETA_02, &DVT.ETIQUETA_03, &DVT.ETIQUETA_04,
+                                 &DVT.ETIQUETA_05, &DVT.ETIQUETA_06, &DVT.ETIQUETA_07, &DVT.ETIQUETA_08,
+                                 &DVT.ETIQUETA_09, &DVT.ETIQUETA_10};
+  for (int i = 1; i <= 10; ++i)
+    if (!labels[i - 1]->IsBlank()) window.SetText(window.Feq(window[variables[i]].name + ":PROMPT"), labels[i - 1]->str());
 }
 
 }  // namespace kper

@@ -17,6 +17,9 @@
 namespace kper {
 
 class ProcedureFrame;
+namespace ui {
+class Window;
+}
 
 struct EmploymentDates {
   Date& entry;      // F_INGRESO
@@ -40,6 +43,13 @@ int SeniorityDateRules(ProcedureFrame& form, const EmploymentDates& d, const std
 // The city of `city` in CIU, its department in DEP and the barrio in BRR, each
 // buffer cleared when its row is missing.
 void LoadCityRows(const CString<6>& city, const CString<21>& barrio);
+
+// The payment form `payment` in FPF; a missing row leaves FPF cleared but for
+// its code.
+void LoadPaymentForm(const CString<17>& payment);
+// The prompts of the ten variable controls `variables[1..10]` take DVT's
+// labels; a blank label keeps its prompt.
+void ShowVariableLabels(ui::Window& window, const int (&variables)[11]);
 
 // A payment through a bank (FPF's flag exactly "S") needs the company's branch
 // (or the bank's row for no branch) and account: "Sucursal No definida",

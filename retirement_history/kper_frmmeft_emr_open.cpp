@@ -209,19 +209,9 @@ void RetirementForm::Ask() {
     window_.Disable(name);
   }
 
-  FPF.Clear();
-  FPF.FORMAPAGO = MEFT.FORMAPAGO;
-  if (FPF.TryFetch(FPF.FPFLLAVE) != 0) {
-    FPF.Clear();
-    FPF.FORMAPAGO = MEFT.FORMAPAGO;
-  }
+  LoadPaymentForm(MEFT.FORMAPAGO);
   ApplyPaymentFormLayout();
-
-  const CString<16>* labels[] = {&DVT.ETIQUETA_01, &DVT.ETIQUETA_02, &DVT.ETIQUETA_03, &DVT.ETIQUETA_04,
-                                 &DVT.ETIQUETA_05, &DVT.ETIQUETA_06, &DVT.ETIQUETA_07, &DVT.ETIQUETA_08,
-                                 &DVT.ETIQUETA_09, &DVT.ETIQUETA_10};
-  for (int i = 1; i <= 10; ++i)
-    if (!labels[i - 1]->IsBlank()) window_.SetText(Prompt(window_[var_tra_[i]].name), labels[i - 1]->str());
+  ShowVariableLabels(window_, var_tra_);
 
   ProcedureFrame::Ask();
 }
