@@ -706,20 +706,22 @@ bool Connection::Open(const std::string& connection_string) {
   error_.clear();
   std::string cs = connection_string;
   std::string upper = UPPER(cs);
+  // A key the caller's string does not set.
+  auto add = [&cs](const std::string& key, const std::string& value) {
+    if (ContainsKey(cs, key)) return;
+    if (!cs.empty() && cs.back() != ';') cs += ";";
+    cs += key + "=" + value;
+  };
   if (upper.find("SQLITE") != std::string::npos) {
     dialect_ = Dialect::kSQLite;
     // A write that waits longer than this for another clerk's lock fails with the driver's text.
-    if (!ContainsKey(cs, "Timeout")) {
-      if (!cs.empty() && cs.back() != ';') cs += ";";
-      cs += "Timeout=5000";
-    }
+    add("Timeout", "5000");
+    // FULL keeps every committed save across a power cut (the log syncs at each commit).
+    add("SyncPragma", "FULL");
   } else if (upper.find("POSTGRES") != std::string::npos) {
     dialect_ = Dialect::kPostgreSQL;
     // A failed statement rolls back only itself, not the whole transaction.
-    if (!ContainsKey(cs, "Protocol")) {
-      if (!cs.empty() && cs.back() != ';') cs += ";";
-      cs += "Protocol=7.4-2";
-    }
+    add("Protocol", "7.4-2");
   } else {
     dialect_ = Dialect::kOther;
   }
@@ -767,6 +769,8 @@ bool Connection::Open(const std::string& connection_string) {
       error_ = e;
       return false;
     }
+    const bool has_tables = probe.Fetch() && probe.Get(1, Value::Type::kInt).i > 0;
+    probe.CloseCursor();
     // The driver only notes a module that did not load; without it no list
     // could be read, nor a row written to a table with a collated index.
     Statement collation(*this);
@@ -776,6 +780,16 @@ bool Connection::Open(const std::string& connection_string) {
       error_ = e;
       error_.message = "No se cargó " + CollationModulePath() + " (el orden en español de los textos): " + e.message;
       return false;
+    }
+    // A commit appends to a log beside the database and syncs it once, instead of
+    // creating, syncing and deleting a journal and syncing the file and its folder.
+    // The log's shared memory needs every user of the file on one machine: the
+    // embedded file is a single desk's. A file without tables that this call did not
+    // make is left as it is (switching writes its header), and so is one that cannot
+    // take it (read-only: its writes fail with their own text).
+    if (!ContainsKey(cs, "JournalMode") && (has_tables || !created.empty())) {
+      Statement wal(*this);
+      (void)wal.Run("PRAGMA journal_mode = WAL");
     }
   }
   return true;

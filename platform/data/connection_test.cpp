@@ -246,6 +246,44 @@ TEST(ConnectionFile, ANewEmbeddedDatabaseIsReadableByItsOwnerOnly) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+std::string Pragma(Connection& db, const std::string& name) {
+  Statement st(db);
+  if (!st.Run("PRAGMA " + name) || !st.Fetch()) return "?" + st.error().message;
+  return LOWER(st.Get(1, Value::Type::kText).s);
+}
+
+// A save commits by syncing one log beside the file, kept across a power cut;
+// the log holds the same rows as the file, so it is its owner's alone too.
+TEST(ConnectionFile, TheEmbeddedDatabaseCommitsThroughALogOfItsOwner) {
+  fs::path p = kper::DataFolder() / "registro.db";
+  mode_t saved = ::umask(022);
+  {
+    Connection db;
+    ASSERT_TRUE(db.Open("Driver=SQLite3;Database=" + p.string())) << db.error().message;
+    ASSERT_TRUE(db.Execute("CREATE TABLE TTRX (COD VARCHAR(10))")) << db.error().message;
+    EXPECT_EQ(Pragma(db, "journal_mode"), "wal");
+    EXPECT_EQ(Pragma(db, "synchronous"), "2");  // FULL
+    struct stat st {};
+    ASSERT_EQ(::stat((p.string() + "-wal").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // A second clerk on the same desk reads what the first committed.
+    ASSERT_TRUE(db.Execute("INSERT INTO TTRX VALUES ('A')")) << db.error().message;
+    Connection other;
+    ASSERT_TRUE(other.Open("Driver=SQLite3;Database=" + p.string())) << other.error().message;
+    EXPECT_EQ(Pragma(other, "journal_mode"), "wal");
+    Statement count(other);
+    ASSERT_TRUE(count.Run("SELECT COUNT(*) FROM TTRX") && count.Fetch()) << count.error().message;
+    EXPECT_EQ(count.Get(1, Value::Type::kInt).i, 1);
+  }
+  ::umask(saved);
+  // The last clerk out folds the log back into the file.
+  EXPECT_FALSE(fs::exists(p.string() + "-wal"));
+  // A journal the connection string names is the one used.
+  Connection db;
+  ASSERT_TRUE(db.Open("Driver=SQLite3;Database=" + p.string() + ";JournalMode=DELETE")) << db.error().message;
+  EXPECT_EQ(Pragma(db, "journal_mode"), "delete");
+}
+
 TEST(ConnectionFailure, WriteToAReadOnlyDatabaseFailsWithTheDriversText) {
   fs::path p = fs::temp_directory_path() / ("kper-read-only-" + std::to_string(::getpid()) + ".db");
   fs::remove(p);
