@@ -12,9 +12,9 @@
 // Each run changes the employee's telephone, so every save writes. The table
 // gives the median and the fastest of the runs, against the goals. A save
 // commits twice (the form's transaction, then the third party the browse's
-// post-update sequence rewrites), each a synchronous write of the disk: run it
-// also on a folder in memory (--sqlite-dir=/dev/shm/..., --sqlite-name=) to
-// tell the program's share from the disk's.
+// post-update sequence rewrites), each a synchronous write of the database's
+// log: run it also on a folder in memory (--sqlite-dir=/dev/shm/...,
+// --sqlite-name=) to tell the program's share from the disk's.
 #include <unistd.h>
 
 #include <algorithm>
