@@ -286,7 +286,11 @@ TEST(ConnectionFile, TheEmbeddedDatabaseCommitsThroughALogOfItsOwner) {
 
 TEST(ConnectionFailure, WriteToAReadOnlyDatabaseFailsWithTheDriversText) {
   fs::path p = fs::temp_directory_path() / ("kper-read-only-" + std::to_string(::getpid()) + ".db");
-  fs::remove(p);
+  // The file and the log beside it.
+  auto remove = [&p] {
+    for (const char* side : {"", "-wal", "-shm"}) fs::remove(p.string() + side);
+  };
+  remove();
   {
     Connection db;
     ASSERT_TRUE(db.Open("Driver=SQLite3;Database=" + p.string())) << db.error().message;
@@ -303,7 +307,8 @@ TEST(ConnectionFailure, WriteToAReadOnlyDatabaseFailsWithTheDriversText) {
     std::string text = TTRX.FileError();
     TTRX.SetConnection(nullptr);
     if (::geteuid() == 0 && rc == 0) {
-      fs::remove(p);
+      db.Close();
+      remove();
       GTEST_SKIP() << "running as root: file modes do not stop its writes";
     }
     EXPECT_EQ(rc, kFileSystemError);
@@ -311,7 +316,8 @@ TEST(ConnectionFailure, WriteToAReadOnlyDatabaseFailsWithTheDriversText) {
   } else {
     EXPECT_FALSE(db.error().message.empty());
   }
-  fs::remove(p);
+  db.Close();
+  remove();
 }
 
 }  // namespace

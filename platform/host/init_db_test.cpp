@@ -108,6 +108,10 @@ TEST_F(InitDbTest, BuildsTheSchemaTheDemoDataAndTheAdministratorFromTheEnvironme
   ASSERT_EQ(o.code, 0) << o.output;
   EXPECT_NE(o.output.find("datos de demostración cargados"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("administrador ADMIN creado"), std::string::npos) << o.output;
+  // The program folded its log back: the file alone holds what it made.
+  if (kper::testing::TestDatabaseKind() == "sqlite") {
+    EXPECT_FALSE(fs::exists(folder_ / "kper.db-wal"));
+  }
   Attach();
   EXPECT_EQ(CountRows("EMP"), kper::demo::kEmployees + 1);
   EXPECT_EQ(CountRows("CIA"), 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/kper_init.h"
+#include "platform/data/connection.h"
 #include "platform/host/login.h"
 #include "platform/host/screenshot.h"
 #include "platform/host/session.h"
@@ -19,6 +20,11 @@
 int main(int argc, char** argv) {
   using namespace kper;
   using namespace kper::host;
+  // However the program ends, the database is let go: the embedded one folds
+  // its log back into its file, so that the file alone holds every save.
+  struct CloseDatabase {
+    ~CloseDatabase() { data::Connection::Main().Close(); }
+  } close_database;
   std::vector<std::string> args(argv, argv + argc);
   std::string error;
   std::optional<HostOptions> options = ParseCommandLine(args, &error);
