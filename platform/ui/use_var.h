@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/decimal.h"
@@ -38,41 +39,43 @@ class UseVar {
   template <std::size_t N>
   UseVar(CString<N>& v)  // NOLINT: a control uses the variable itself
       : kind_(Kind::kText), capacity_(N - 1), get_([&v] { return v.str(); }),
-        set_([&v](const std::string& s) { v = s; }) {}
+        set_([&v](const std::string& s) { v = s; }), raw_(v.data()), raw_size_(N) {}
   template <std::size_t N>
   UseVar(String<N>& v)  // NOLINT
-      : kind_(Kind::kText), capacity_(N), get_([&v] { return v.str(); }), set_([&v](const std::string& s) { v = s; }) {}
+      : kind_(Kind::kText), capacity_(N), get_([&v] { return v.str(); }), set_([&v](const std::string& s) { v = s; }),
+        raw_(v.data()), raw_size_(N) {}
   UseVar(std::string& v)  // NOLINT
       : kind_(Kind::kText), capacity_(0), get_([&v] { return v; }), set_([&v](const std::string& s) { v = s; }) {}
   template <typename T>
   UseVar(Packed<T>& v)  // NOLINT
-      : kind_(Kind::kNumber), get_n_([&v] { return static_cast<double>(v.value()); }) {
+      : kind_(Kind::kNumber), get_n_([&v] { return static_cast<double>(v.value()); }), raw_(&v), raw_size_(sizeof v) {
     SetRange<T>();
     set_n_ = [&v](double d) { v = static_cast<T>(d); };
   }
   UseVar(double& v)  // NOLINT
-      : kind_(Kind::kNumber), get_n_([&v] { return v; }), set_n_([&v](double d) { v = d; }) {
+      : kind_(Kind::kNumber), get_n_([&v] { return v; }), set_n_([&v](double d) { v = d; }), raw_(&v),
+        raw_size_(sizeof v) {
     SetRange<double>();
   }
   UseVar(long& v)  // NOLINT
       : kind_(Kind::kNumber), get_n_([&v] { return static_cast<double>(v); }),
-        set_n_([&v](double d) { v = static_cast<long>(d); }) {
+        set_n_([&v](double d) { v = static_cast<long>(d); }), raw_(&v), raw_size_(sizeof v) {
     SetRange<long>();
   }
   UseVar(int& v)  // NOLINT
       : kind_(Kind::kNumber), get_n_([&v] { return static_cast<double>(v); }),
-        set_n_([&v](double d) { v = static_cast<int>(d); }) {
+        set_n_([&v](double d) { v = static_cast<int>(d); }), raw_(&v), raw_size_(sizeof v) {
     SetRange<int>();
   }
   UseVar(unsigned char& v)  // NOLINT: a byte
       : kind_(Kind::kNumber), get_n_([&v] { return static_cast<double>(v); }),
-        set_n_([&v](double d) { v = static_cast<unsigned char>(d); }) {
+        set_n_([&v](double d) { v = static_cast<unsigned char>(d); }), raw_(&v), raw_size_(sizeof v) {
     SetRange<unsigned char>();
   }
   template <int D, int P>
   UseVar(Decimal<D, P>& v)  // NOLINT
       : kind_(Kind::kNumber), get_n_([&v] { return v.value(); }),
-        set_n_([&v](double d) { (void)v.Set(d); }) {  // holds_ checked it first
+        set_n_([&v](double d) { (void)v.Set(d); }), raw_(&v), raw_size_(sizeof v) {  // holds_ checked it first
     // The largest value its digits hold, rounded to its places as Set rounds.
     double scale = std::pow(10.0, P);
     double limit = std::pow(10.0, D);
@@ -82,12 +85,12 @@ class UseVar {
   }
   UseVar(Date& v)  // NOLINT
       : kind_(Kind::kDate), get_n_([&v] { return v.day_number(); }),
-        set_n_([&v](double d) { v = Date(static_cast<int32_t>(d)); }) {
+        set_n_([&v](double d) { v = Date(static_cast<int32_t>(d)); }), raw_(&v), raw_size_(sizeof v) {
     SetRange<int32_t>(0);
   }
   UseVar(Time& v)  // NOLINT
       : kind_(Kind::kTime), get_n_([&v] { return v.clock_value(); }),
-        set_n_([&v](double d) { v = Time(static_cast<int32_t>(d)); }) {
+        set_n_([&v](double d) { v = Time(static_cast<int32_t>(d)); }), raw_(&v), raw_size_(sizeof v) {
     SetRange<int32_t>(0);
   }
 
@@ -96,6 +99,11 @@ class UseVar {
   bool IsText() const { return kind_ == Kind::kText; }
   // Characters a text variable holds (0: no limit).
   std::size_t capacity() const { return capacity_; }
+  // The variable's own bytes, which are all its value: empty for a variable
+  // that has none of fixed size (a std::string).
+  std::string_view Raw() const {
+    return std::string_view(static_cast<const char*>(raw_), raw_ ? raw_size_ : 0);
+  }
 
   // Whether a number variable can hold the value (a text one holds any).
   bool Holds(double d) const { return kind_ == Kind::kText || kind_ == Kind::kNone || holds_(d); }
@@ -161,6 +169,8 @@ class UseVar {
   std::function<double()> get_n_;
   std::function<void(double)> set_n_;
   std::function<bool(double)> holds_ = [](double) { return true; };
+  const void* raw_ = nullptr;
+  std::size_t raw_size_ = 0;
   double min_ = 0, max_ = 0;
   bool whole_ = false;
 };

@@ -461,11 +461,39 @@ void Window::ChooseEntry(int feq, int entry) {
   Touch();
 }
 
+namespace {
+
+// Whether formatting the control again would give what it shows: its variable
+// holds the bytes it held then, and nothing else that formats it has changed.
+// A radio shows its option's variable, not its own: always formatted.
+bool ShownAsBefore(const Control& c, std::string_view bytes) {
+  const Control::Seen& s = c.seen;
+  return s.valid && !bytes.empty() && c.kind != ControlKind::kRadio && s.kind == c.kind &&
+         s.variable == bytes.data() && s.bytes == bytes && s.contents == c.contents && s.picture == c.picture &&
+         s.choices == c.choices && s.value == c.value && s.false_value == c.false_value;
+}
+
+}  // namespace
+
 void Window::ShowValues(int feq) {
   for (auto& c : controls_) {
     if (feq && c->feq != feq) continue;
     if (c->dirty) continue;
-    if (c->use.IsSet() || c->kind == ControlKind::kRadio) c->contents = Formatted(*c);
+    if (!c->use.IsSet() && c->kind != ControlKind::kRadio) continue;
+    const std::string_view bytes = c->use.Raw();
+    if (ShownAsBefore(*c, bytes)) continue;
+    c->contents = Formatted(*c);
+    Control::Seen& s = c->seen;
+    s.valid = !bytes.empty() && c->kind != ControlKind::kRadio;
+    if (!s.valid) continue;
+    s.kind = c->kind;
+    s.variable = bytes.data();
+    s.bytes.assign(bytes);
+    s.contents = c->contents;
+    s.picture = c->picture;
+    s.choices = c->choices;
+    s.value = c->value;
+    s.false_value = c->false_value;
   }
   Touch();
 }

@@ -87,6 +87,19 @@ struct Control {
     std::string formatted;
   };
   mutable Shown shown;
+  // What showing the values last put in `contents`, and from what: while the
+  // variable's bytes and the rest of what formats it are the same, it stays.
+  struct Seen {
+    bool valid = false;
+    ControlKind kind = ControlKind::kString;
+    const void* variable = nullptr;
+    std::string bytes;
+    std::optional<Picture> picture;
+    std::vector<Choice> choices;
+    std::string value, false_value;
+    std::string contents;
+  };
+  Seen seen;
 
   bool hidden = false;
   bool disabled = false;

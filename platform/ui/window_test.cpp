@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/runtime/decimal.h"
 #include "platform/runtime/packed.h"
 #include "platform/ui/keycodes.h"
@@ -259,6 +261,55 @@ TEST(Window, SecurityHideAndDisableStayWhateverTheLayoutDoes) {
   w.Hide(c);
   w.Unhide(c);
   EXPECT_TRUE(w.IsVisible(c));
+}
+
+// Showing the values again skips a control whose variable did not change; any
+// other change to what it shows or how it is formatted is shown again.
+TEST(Window, ShowingAgainShowsEveryChangeToAControlsValueOrFormat) {
+  CString<11> code;
+  Packed<int32_t> amount;
+  CString<2> sex, day;
+  Window w("W");
+  int entry = w.AddEntry("?CODIGO", code, "@s10");
+  int number = w.AddEntry("?VALOR", amount, "@n9");
+  int drop = w.AddDropList("?SEXO", sex, "Masculino|#M|Femenino|#F");
+  int check = w.AddCheck("?SEXO:F", "Femenino", sex, "F", "M");
+  int option = w.AddOption("?JORNADA", "Jornada", day);
+  int radio = w.AddRadio("?JORNADA:RADIO1", "Completa", "C", option);
+  code = "A1";
+  amount = 1500;
+  sex = "M";
+  day = "P";
+  w.ShowValues();
+  ASSERT_EQ(w[entry].contents, "A1");
+  ASSERT_EQ(w[number].contents, "1,500");
+  ASSERT_EQ(w[drop].contents, "Masculino");
+  ASSERT_EQ(w[check].contents, "0");
+  ASSERT_EQ(w[radio].contents, "0");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int feq;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"the variable", [&] { code = "B2"; }, entry, "B2"},
+      {"a number", [&] { amount = -7; }, number, "-7"},
+      {"the contents, by other code", [&] { w[entry].contents = "otro"; }, entry, "B2"},
+      {"the picture", [&] { w[number].picture = Picture::Parse("@n09"); }, number, "-00000007"},
+      {"the choices", [&] { w[drop].choices = {{"Hombre", "M"}, {"Mujer", "F"}}; }, drop, "Hombre"},
+      {"a check's values", [&] { w[check].value = "M"; }, check, "1"},
+      {"a radio's option", [&] { day = "C"; }, radio, "1"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    w.ShowValues();
+    EXPECT_EQ(w[c.feq].contents, c.shown) << c.what;
+  }
+  // Nothing changed: the same texts.
+  w.ShowValues();
+  EXPECT_EQ(w[entry].contents, "B2");
+  EXPECT_EQ(w[number].contents, "-00000007");
 }
 
 TEST(Window, ChoicesRadiosChecksTabsAndKeys) {
