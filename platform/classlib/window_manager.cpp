@@ -343,7 +343,9 @@ void WindowManager::Update() { window_.Update(); }
 
 void WindowManager::Reset(bool force) {
   window_.ShowValues();
+  if (items_.empty()) return;
   for (BrowseClass* b : items_) b->Reset(force);
+  // What the lists' records changed.
   window_.ShowValues();
 }
 
