@@ -170,6 +170,7 @@ int BrowseClass::ApplyFilter() {
 
 void BrowseClass::SetQueueRecord() {
   building_.cells.clear();
+  building_.cells.reserve(fields_.size());
   for (const auto& f : fields_) building_.cells.push_back(f.Text());
 }
 

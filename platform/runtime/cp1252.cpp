@@ -89,9 +89,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // Most texts are plain ASCII, the same bytes in both sets: copied whole.
+  std::size_t ascii = 0;
+  while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+  if (ascii == bytes.size()) return std::string(bytes);
   std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
+  out.reserve(bytes.size() + 8);
+  out.append(bytes.data(), ascii);
+  for (char c : bytes.substr(ascii)) {
     auto b = static_cast<unsigned char>(c);
     if (b < 0x80)
       out.push_back(c);

@@ -1,5 +1,6 @@
 #include "platform/runtime/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -200,9 +201,10 @@ long TextToLong(const std::string& s) {
 std::string NumberToText(double value) {
   if (value == 0) return "0";
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+    // Exact in a 64-bit integer: its digits, as "%.0f" writes them.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", value);
-    return buf;
+    auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
+    return std::string(buf, end);
   }
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.15g", value);

@@ -13,6 +13,10 @@ TEST(Cp1252, EveryByteRoundTripsThroughUtf8AndUtf16) {
   std::string back;
   EXPECT_TRUE(Utf8ToCp1252(Cp1252ToUtf8(all), back));
   EXPECT_EQ(back, all);
+  // Plain ASCII comes through as it is, and so does an ASCII start before the first accent.
+  EXPECT_EQ(Cp1252ToUtf8("GARCIA PEREZ"), "GARCIA PEREZ");
+  EXPECT_EQ(Cp1252ToUtf8("MU\xd1OZ \x80"), "MUÑOZ €");
+  EXPECT_EQ(Cp1252ToUtf8(std::string_view("A\0B", 3)), std::string("A\0B", 3));
   EXPECT_TRUE(Utf16ToCp1252(Cp1252ToUtf16(all), back));
   EXPECT_EQ(back, all);
 }
@@ -106,9 +110,10 @@ TEST(StringFunctions, TextReadAsNumber) {
   const Case cases[] = {{"0", 0},   {"  7 ", 7}, {"-3.5", -3.5}, {"12abc", 0},
                         {"", 0},    {"S", 0},    {"1.2.3", 0},   {"+4", 4}};
   for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.value) << c.text;
-  EXPECT_EQ(NumberToText(80000), "80000");
-  EXPECT_EQ(NumberToText(1481481.6), "1481481.6");
-  EXPECT_EQ(NumberToText(-0.0), "0");
+  const std::pair<double, const char*> numbers[] = {
+      {80000, "80000"}, {1481481.6, "1481481.6"}, {-0.0, "0"}, {-7, "-7"}, {999999999999999, "999999999999999"},
+      {-999999999999999, "-999999999999999"}, {1e15, "1e+15"}, {0.5, "0.5"}};
+  for (const auto& [n, text] : numbers) EXPECT_EQ(NumberToText(n), text) << text;
 }
 
 TEST(Decimal, PacksTwoDigitsAByteWithTheSignLast) {
