@@ -172,6 +172,7 @@ void LeadingRange(const OrderTerm& t, const Value& b, bool after, const std::str
 int View::Read(Bound bound, const std::vector<Value>* values, std::size_t n, bool backward,
                std::vector<ViewRow>& rows) {
   rows.clear();
+  rows.reserve(n);
   TableBuffer& p = primary();
   const std::vector<OrderTerm> order = StatementOrder();
   std::string select = "SELECT ";
@@ -244,6 +245,8 @@ int View::Fetch(const std::string& sql, std::vector<Value> params, const std::ve
   for (TableBuffer* t : tables_) saved.push_back(t->Snapshot());
   while (st.Fetch()) {
     ViewRow row;
+    row.tables.reserve(tables_.size());
+    row.order.reserve(order.size());
     int col = 1;
     for (TableBuffer* t : tables_) {
       t->LoadRow(st, col);
